@@ -1,0 +1,75 @@
+#pragma once
+// One ledger of a period: rows in the order they were added, inserted or
+// last sorted, held in a fixed table of 3999 rows.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/bounded_text.h"
+#include "common/date_text.h"
+
+namespace budget {
+
+using common::DateText;
+using Description = common::BoundedText<40>;
+
+inline constexpr int kLedgerCapacity = 3999;
+inline constexpr int kLedgerCount = 7;
+
+// The seven ledgers of a period; the values are stored wherever a ledger is
+// named by number. A ledger's tab in the main window is its value plus 2.
+enum class LedgerKind : std::uint8_t {
+  Rozchod = 1,
+  Przychod = 2,
+  Dlugi = 3,
+  Planowanie = 4,
+  Ror1 = 5,
+  Ror2 = 6,
+  Ror3 = 7,
+};
+
+inline constexpr std::array<LedgerKind, kLedgerCount> kAllLedgers = {
+    LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi, LedgerKind::Planowanie,
+    LedgerKind::Ror1,    LedgerKind::Ror2,     LedgerKind::Ror3,
+};
+
+inline constexpr int ledgerTabIndex(LedgerKind kind) { return static_cast<int>(kind) + 2; }
+inline constexpr int ledgerSlot(LedgerKind kind) { return static_cast<int>(kind) - 1; }
+
+struct LedgerEntry {
+  DateText date;
+  double amount = 0.0;
+  std::uint8_t code = 0;  // group, debt kind or bank operation; unused for income
+  Description description;
+};
+
+class Ledger {
+ public:
+  int count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  bool full() const { return count_ >= kLedgerCapacity; }
+
+  // Rows are indexed from 0 to count() - 1.
+  const LedgerEntry& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+  LedgerEntry& row(int index) { return rows_[static_cast<std::size_t>(index)]; }
+
+  // Appends a row; false (and nothing changes) when the ledger is full.
+  bool append(const LedgerEntry& entry);
+  // Inserts a row before index; false when the ledger is full.
+  bool insert(int index, const LedgerEntry& entry);
+  // Removes rows first..last (inclusive).
+  void erase(int first, int last);
+  void clear() { count_ = 0; }
+
+  const LedgerEntry* begin() const { return rows_.data(); }
+  const LedgerEntry* end() const { return rows_.data() + count_; }
+  LedgerEntry* begin() { return rows_.data(); }
+  LedgerEntry* end() { return rows_.data() + count_; }
+
+ private:
+  std::array<LedgerEntry, kLedgerCapacity> rows_{};
+  int count_ = 0;
+};
+
+}  // namespace budget

@@ -1,0 +1,52 @@
+#pragma once
+// The one object that owns the open database and the state shared by the
+// main window and the dialogs: whether a database is open, whether the loaded
+// period has unsaved changes, which period is loaded and where the files are.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "budget/data/database.h"
+#include "common/bounded_text.h"
+
+namespace budget {
+
+// Where the database files live: folder (with a trailing "/"), base name and
+// the extension of the header file it was opened from (".gwb" normally).
+struct DatabasePath {
+  std::string dir;
+  std::string name;
+  std::string ext;
+
+  std::string headerPath() const { return dir + name + ext; }
+  // Any other file of the database: folder + base name + extension.
+  std::string file(std::string_view extension) const { return dir + name + std::string(extension); }
+};
+
+// Splits a header path: the folder up to the last "/", the extension as the
+// last four characters, the base name between them.
+DatabasePath splitDatabasePath(std::string_view fullPath);
+
+class Session {
+ public:
+  Session();
+
+  BudgetDatabase& db() { return *db_; }
+  const BudgetDatabase& db() const { return *db_; }
+  PeriodData& period() { return db_->period; }
+  const PeriodData& period() const { return db_->period; }
+
+  bool databaseOpen = false;
+  bool periodModified = false;
+  std::uint8_t currentPeriod = 0;
+  bool askBeforeDelete = false;
+  DatabasePath path;
+  common::BoundedText<10> enteredPassword;
+
+ private:
+  // The ledgers take about 1.8 MB, so they live on the heap.
+  std::unique_ptr<BudgetDatabase> db_;
+};
+
+}  // namespace budget

@@ -1,0 +1,61 @@
+#include "common/date_text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fixed_clock.h"
+
+namespace {
+
+using common::DateOrder;
+
+TEST(DateText, RecognisesDatesByDigitPositions) {
+  EXPECT_TRUE(common::isDateText("01-02-2005"));
+  EXPECT_TRUE(common::isDateText("01.02.2005"));
+  EXPECT_TRUE(common::isDateText("01x02y2005"));
+  EXPECT_FALSE(common::isDateText("1-02-2005"));
+  EXPECT_FALSE(common::isDateText("01-02-205 "));
+  EXPECT_FALSE(common::isDateText("  -  -    "));
+  EXPECT_FALSE(common::isDateText("01-02-20055"));
+}
+
+TEST(DateText, NormalisesOrFallsBack) {
+  testing_support::FixedFormats fixed;  // today is 15-03-2011
+  EXPECT_EQ(common::normalizeDateOrToday("05/03/2006", fixed.formats), "05-03-2006");
+  EXPECT_EQ(common::normalizeDateOrToday("5-3-2006", fixed.formats), "15-03-2011");
+  EXPECT_EQ(common::normalizeDateOrEmpty("05/03/2006", '-'), "05-03-2006");
+  EXPECT_EQ(common::normalizeDateOrEmpty("5-3-2006", '-'), "");
+}
+
+TEST(DateText, ComparesByDigitsIgnoringSeparators) {
+  struct Case {
+    const char* a;
+    const char* b;
+    DateOrder expected;
+  };
+  const Case cases[] = {
+      {"31-12-2004", "01-01-2005", DateOrder::Earlier},
+      {"01-01-2005", "31-12-2004", DateOrder::Later},
+      {"01-02-2005", "01.02.2005", DateOrder::Same},
+      {"ab-cd-efgh", "01-01-2005", DateOrder::Invalid},
+      {"01-01-2005", "", DateOrder::Invalid},
+      {"02-01-2005", "01-02-2005", DateOrder::Earlier},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(common::compareDateText(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+}
+
+TEST(DateText, SplitsAndMakes) {
+  const auto parts = common::splitDateText("05-03-2006");
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->day, 5);
+  EXPECT_EQ(parts->month, 3);
+  EXPECT_EQ(parts->year, 2006);
+  EXPECT_FALSE(common::splitDateText("5-3-2006"));
+  EXPECT_EQ(common::makeDateText(5, 3, 2006, '-'), "05-03-2006");
+  EXPECT_EQ(common::makeDateText(15, 11, 999, '-'), "15-11-0999");
+  EXPECT_EQ(common::makeDateText(123, 1, 2006, '-').size(), 10u);  // cut to 10
+  EXPECT_EQ(common::blankDateText('-'), "  -  -    ");
+}
+
+}  // namespace
