@@ -1,0 +1,49 @@
+#include "common/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryFile) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "dom.0";
+  common::writeFileAtomically(file, "first");
+  common::writeFileAtomically(file, "second");
+  EXPECT_EQ(common::readWholeFile(file), "second");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+TEST(AtomicFile, FailedWriteKeepsTheOldFileAndThrows) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "dom.gwb";
+  common::writeFileAtomically(file, "old");
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_THROW(common::writeFileAtomically(file, "new"), common::FileError);
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(common::readWholeFile(file), "old");
+}
+
+TEST(AtomicFile, FailedRenameRemovesTheTemporaryFile) {
+  testing_support::TempDir dir;
+  const fs::path target = dir.path() / "zajete";
+  fs::create_directories(target / "w_srodku");  // a rename over it must fail
+  EXPECT_THROW(common::writeFileAtomically(target, "x"), common::FileError);
+  EXPECT_TRUE(fs::is_directory(target / "w_srodku"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
+}
+
+TEST(AtomicFile, MissingFolderIsAnError) {
+  testing_support::TempDir dir;
+  EXPECT_THROW(common::writeFileAtomically(dir.path() / "nie" / "ma", "x"), common::FileError);
+  bool ok = true;
+  EXPECT_EQ(common::readWholeFile(dir.path() / "brak", &ok), "");
+  EXPECT_FALSE(ok);
+}
+
+}  // namespace
