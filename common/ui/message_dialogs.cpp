@@ -1,0 +1,88 @@
+#include "common/ui/message_dialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/qtext.h"
+
+namespace common::ui {
+namespace {
+
+QLabel* headerBand(const QString& word) {
+  auto* header = new QLabel(word);
+  header->setObjectName("naglowek");
+  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  return header;
+}
+
+}  // namespace
+
+MessageDialogBase::MessageDialogBase(const QString& header, QWidget* parent)
+    : QDialog(parent), text_(new QLabel), buttons_(new QWidget) {
+  setModal(true);
+  setMinimumWidth(380);
+  text_->setObjectName("komunikat");
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignCenter);
+  text_->setMinimumHeight(70);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* buttonLayout = new QHBoxLayout(buttons_);
+  buttonLayout->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 8);
+  layout->addWidget(headerBand(header));
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(16, 8, 16, 0);
+  body->addWidget(text_, 1);
+  body->addWidget(buttons_);
+  layout->addLayout(body, 1);
+}
+
+void MessageDialogBase::setMessage(const QString& title, const QString& text) {
+  setWindowTitle(title);
+  text_->setText(text);
+  adjustSize();
+}
+
+Tdinformacja::Tdinformacja(QWidget* parent) : MessageDialogBase("Informacja", parent) {
+  setObjectName("Tdinformacja");
+  auto* ok = new QPushButton("  &OK    ");
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* row = static_cast<QHBoxLayout*>(buttonRow()->layout());
+  row->addWidget(ok);
+  row->addStretch();
+}
+
+TDpytanie::TDpytanie(QWidget* parent) : MessageDialogBase("Zdecyduj", parent) {
+  setObjectName("TDpytanie");
+  auto* yes = new QPushButton("  &Tak   ");
+  yes->setObjectName("tak");
+  yes->setDefault(true);
+  auto* no = new QPushButton("  &Nie   ");
+  no->setObjectName("nie");
+  connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+  connect(no, &QPushButton::clicked, this, &QDialog::reject);
+  auto* row = static_cast<QHBoxLayout*>(buttonRow()->layout());
+  row->addWidget(yes);
+  row->addWidget(no);
+  row->addStretch();
+}
+
+QtMessageDialogs::QtMessageDialogs(QWidget* parent)
+    : info_(new Tdinformacja(parent)), question_(new TDpytanie(parent)) {}
+
+void QtMessageDialogs::showInfo(std::string_view text, std::string_view title) {
+  info_->setMessage(toQt(title), toQt(text));
+  info_->exec();
+}
+
+bool QtMessageDialogs::askYesNo(std::string_view text, std::string_view title) {
+  question_->setMessage(toQt(title), toQt(text));
+  return question_->exec() == QDialog::Accepted;
+}
+
+}  // namespace common::ui

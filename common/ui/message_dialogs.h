@@ -1,0 +1,58 @@
+#pragma once
+// The program's two message dialogs, Tdinformacja (information) and
+// TDpytanie (yes/no question), and the MessageDialogs implementation that
+// shows them.
+
+#include <QDialog>
+
+#include "common/messages.h"
+
+class QLabel;
+
+namespace common::ui {
+
+// A small fixed dialog: black header band with a white word, the message in
+// a word-wrapped label, and the buttons given by the subclass.
+class MessageDialogBase : public QDialog {
+  Q_OBJECT
+
+ public:
+  void setMessage(const QString& title, const QString& text);
+
+ protected:
+  MessageDialogBase(const QString& header, QWidget* parent);
+  QWidget* buttonRow() const { return buttons_; }
+
+ private:
+  QLabel* text_;
+  QWidget* buttons_;
+};
+
+class Tdinformacja : public MessageDialogBase {
+  Q_OBJECT
+
+ public:
+  explicit Tdinformacja(QWidget* parent = nullptr);
+};
+
+class TDpytanie : public MessageDialogBase {
+  Q_OBJECT
+
+ public:
+  explicit TDpytanie(QWidget* parent = nullptr);
+};
+
+// Shows messages and questions with the two dialogs above, created once and
+// reused. Texts arrive as Windows-1250 bytes from the core.
+class QtMessageDialogs : public common::MessageDialogs {
+ public:
+  explicit QtMessageDialogs(QWidget* parent);
+  void showInfo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+
+ private:
+  Tdinformacja* info_;
+  TDpytanie* question_;
+};
+
+}  // namespace common::ui
