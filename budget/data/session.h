@@ -8,6 +8,7 @@
 #include <string>
 
 #include "budget/data/database.h"
+#include "budget/data/side_files.h"
 #include "common/bounded_text.h"
 
 namespace budget {
@@ -43,6 +44,11 @@ class Session {
   bool askBeforeDelete = false;
   DatabasePath path;
   common::BoundedText<10> enteredPassword;
+  // The side tables of the database, loaded with it and saved with every
+  // period save.
+  ShoppingList shoppingList;
+  Notes notes;
+  DescriptionDictionary dictionary;
 
  private:
   // The ledgers take about 1.8 MB, so they live on the heap.

@@ -1,0 +1,223 @@
+#include "budget/data/period_file.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "budget/data/file_key.h"
+#include "budget/data/record_bytes.h"
+#include "common/atomic_file.h"
+
+namespace budget {
+namespace {
+
+using namespace record_bytes;
+
+constexpr std::size_t kDateAt = 0;
+constexpr std::size_t kAmountAt = 16;
+constexpr std::size_t kCodeAt = 24;
+constexpr std::size_t kDescriptionAt = 25;
+constexpr std::size_t kDateLength = 10;
+constexpr std::size_t kDayLength = 2;
+constexpr std::size_t kDescriptionLength = 40;
+constexpr std::size_t kEndRecordSize = 7 * kPeriodRecordSize;
+constexpr std::size_t kFixedRecordsSize = 2 * kFixedSlotCount * kPeriodRecordSize;
+
+// The date field "fu2u", stored unscrambled; a data record's date has length
+// 10 or 0, so it is never taken for this.
+constexpr std::uint8_t kEndMark[] = {4, 'f', 'u', '2', 'u'};
+
+bool isEndRecord(ConstBytes record) {
+  return std::equal(std::begin(kEndMark), std::end(kEndMark), record.begin());
+}
+
+bool hasCode(LedgerKind kind) { return kind != LedgerKind::Przychod; }
+
+// Walks the file record by record.
+class RecordReader {
+ public:
+  explicit RecordReader(ConstBytes file) : file_(file) {}
+  bool atEnd() const { return position_ >= file_.size(); }
+  // The next complete record; nothing when fewer than 72 bytes remain.
+  std::optional<ConstBytes> next() {
+    if (file_.size() - position_ < kPeriodRecordSize) return std::nullopt;
+    const ConstBytes record = file_.subspan(position_, kPeriodRecordSize);
+    position_ += kPeriodRecordSize;
+    return record;
+  }
+
+ private:
+  ConstBytes file_;
+  std::size_t position_ = 0;
+};
+
+enum class BlockResult { Complete, ReadError, TooManyRows };
+
+LedgerEntry decodeRow(ConstBytes record, LedgerKind kind) {
+  LedgerEntry entry;
+  FieldCopy date(record, kDateAt, kDateLength);
+  unscrambleDate(date.bytes());
+  entry.date = date.length() == 0 ? common::kDefaultRowDate : date.text();
+  entry.amount = getDouble(record, kAmountAt);
+  if (hasCode(kind)) entry.code = record[kCodeAt] == 0 ? 1 : record[kCodeAt];
+  FieldCopy description(record, kDescriptionAt, kDescriptionLength);
+  unscrambleText(description.bytes());
+  entry.description = description.text();
+  return entry;
+}
+
+BlockResult readLedgerBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+  Ledger& ledger = period.ledger(kind);
+  ledger.clear();
+  while (const auto record = reader.next()) {
+    if (isEndRecord(*record)) return BlockResult::Complete;
+    if (!ledger.append(decodeRow(*record, kind))) return BlockResult::TooManyRows;
+  }
+  return BlockResult::ReadError;
+}
+
+bool readFixedIncomes(RecordReader& reader, PeriodData& period) {
+  for (FixedIncome& slot : period.fixedIncomes) {
+    const auto record = reader.next();
+    if (!record) return false;
+    FieldCopy day(*record, kDateAt, kDayLength);
+    unscrambleDate(day.bytes());
+    slot.day = day.length() == 0 ? common::kDefaultRowDate.substr(0, kDayLength) : day.text();
+    slot.amount = getDouble(*record, kAmountAt);
+    slot.active = (*record)[kCodeAt] == 1;
+    FieldCopy description(*record, kDescriptionAt, kDescriptionLength);
+    unscrambleText(description.bytes());
+    slot.description = description.text();
+  }
+  return true;
+}
+
+// Files of older versions end after Ror1; their fixed expenses get code 0.
+bool readFixedExpenses(RecordReader& reader, PeriodData& period) {
+  for (FixedExpense& slot : period.fixedExpenses) slot.code = 0;
+  if (reader.atEnd()) return true;
+  for (FixedExpense& slot : period.fixedExpenses) {
+    const auto record = reader.next();
+    if (!record) return false;
+    slot.active = (*record)[kDateAt + 1] == 'T';
+    slot.code = (*record)[kCodeAt] == 0 ? 1 : (*record)[kCodeAt];
+    slot.amount = getDouble(*record, kAmountAt);
+    FieldCopy description(*record, kDescriptionAt, kDescriptionLength);
+    unscrambleText(description.bytes());
+    slot.description = description.text();
+  }
+  return true;
+}
+
+bool readRequiredBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+  return readLedgerBlock(reader, period, kind) == BlockResult::Complete;
+}
+
+// Ror2 and Ror3 may be cut short: they keep the rows read so far.
+bool readOptionalBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+  return readLedgerBlock(reader, period, kind) != BlockResult::TooManyRows;
+}
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::size_t recordCount) : bytes_(recordCount * kPeriodRecordSize, '\0') {}
+  Bytes next() {
+    const Bytes record = bytesOf(bytes_).subspan(position_, kPeriodRecordSize);
+    position_ += kPeriodRecordSize;
+    return record;
+  }
+  std::string take() { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+  std::size_t position_ = 0;
+};
+
+void putDescription(Bytes record, std::string_view description) {
+  putText(record, kDescriptionAt, kDescriptionLength, description);
+  scrambleText(field(record, kDescriptionAt, kDescriptionLength));
+}
+
+void writeLedgerBlock(RecordWriter& writer, const PeriodData& period, LedgerKind kind) {
+  for (const LedgerEntry& entry : period.ledger(kind)) {
+    const Bytes record = writer.next();
+    putText(record, kDateAt, kDateLength, entry.date);
+    scrambleDate(field(record, kDateAt, kDateLength));
+    putDouble(record, kAmountAt, entry.amount);
+    if (hasCode(kind)) record[kCodeAt] = entry.code;
+    putDescription(record, entry.description);
+  }
+  const Bytes end = writer.next();
+  std::copy(std::begin(kEndMark), std::end(kEndMark), end.begin());
+}
+
+void writeFixedIncomes(RecordWriter& writer, const PeriodData& period) {
+  for (const FixedIncome& slot : period.fixedIncomes) {
+    const Bytes record = writer.next();
+    putText(record, kDateAt, kDayLength, slot.day);
+    scrambleDate(field(record, kDateAt, kDayLength));
+    putDouble(record, kAmountAt, slot.amount);
+    record[kCodeAt] = slot.active ? 1 : 0;
+    putDescription(record, slot.description);
+  }
+}
+
+void writeFixedExpenses(RecordWriter& writer, const PeriodData& period) {
+  for (const FixedExpense& slot : period.fixedExpenses) {
+    const Bytes record = writer.next();
+    putText(record, kDateAt, 1, slot.active ? "T" : "N");
+    putDouble(record, kAmountAt, slot.amount);
+    record[kCodeAt] = slot.code;
+    putDescription(record, slot.description);
+  }
+}
+
+std::size_t recordCount(const PeriodData& period) {
+  std::size_t rows = 0;
+  for (const Ledger& ledger : period.ledgers) rows += static_cast<std::size_t>(ledger.count());
+  return rows + (kEndRecordSize + kFixedRecordsSize) / kPeriodRecordSize;
+}
+
+}  // namespace
+
+bool decodePeriod(std::string_view bytes, PeriodData& period) {
+  RecordReader reader(bytesOf(bytes));
+  for (LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi}) {
+    if (!readRequiredBlock(reader, period, kind)) return false;
+  }
+  if (reader.atEnd()) {
+    period.ledger(LedgerKind::Planowanie).clear();
+  } else if (!readRequiredBlock(reader, period, LedgerKind::Planowanie)) {
+    return false;
+  }
+  return readFixedIncomes(reader, period) &&
+         readRequiredBlock(reader, period, LedgerKind::Ror1) &&
+         readFixedExpenses(reader, period) &&
+         readOptionalBlock(reader, period, LedgerKind::Ror2) &&
+         readOptionalBlock(reader, period, LedgerKind::Ror3);
+}
+
+bool readPeriodFile(const std::string& path, PeriodData& period) {
+  std::string bytes;
+  return readRegularFile(path, bytes) && decodePeriod(bytes, period);
+}
+
+std::string encodePeriod(const PeriodData& period) {
+  RecordWriter writer(recordCount(period));
+  writeLedgerBlock(writer, period, LedgerKind::Rozchod);
+  writeLedgerBlock(writer, period, LedgerKind::Przychod);
+  writeLedgerBlock(writer, period, LedgerKind::Dlugi);
+  writeLedgerBlock(writer, period, LedgerKind::Planowanie);
+  writeFixedIncomes(writer, period);
+  writeLedgerBlock(writer, period, LedgerKind::Ror1);
+  writeFixedExpenses(writer, period);
+  writeLedgerBlock(writer, period, LedgerKind::Ror2);
+  writeLedgerBlock(writer, period, LedgerKind::Ror3);
+  return writer.take();
+}
+
+void writePeriodFile(const std::string& path, const PeriodData& period) {
+  common::writeFileAtomically(path, encodePeriod(period));
+}
+
+}  // namespace budget

@@ -1,0 +1,29 @@
+#pragma once
+// A period file: 72-byte records holding the seven ledgers and the fixed
+// slots of one accounting period, each ledger closed by an end record.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "budget/data/database.h"
+
+namespace budget {
+
+inline constexpr std::size_t kPeriodRecordSize = 72;
+
+// Decodes a period file's bytes into the period. False when the bytes are
+// not a valid period (too short, a block over 3999 rows); the ledgers read
+// up to that point keep what was read.
+bool decodePeriod(std::string_view bytes, PeriodData& period);
+
+// Reads a period file; false when it is missing, unreadable or not valid.
+bool readPeriodFile(const std::string& path, PeriodData& period);
+
+// The bytes of a period file holding the period.
+std::string encodePeriod(const PeriodData& period);
+
+// Replaces the period file with encodePeriod(period); throws common::FileError.
+void writePeriodFile(const std::string& path, const PeriodData& period);
+
+}  // namespace budget

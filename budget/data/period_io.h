@@ -1,0 +1,34 @@
+#pragma once
+// Loading and saving the period of the open database, with the messages and
+// the question the user sees.
+
+#include "budget/data/session.h"
+#include "common/formats.h"
+#include "common/messages.h"
+
+namespace budget {
+
+enum class SaveMode { AskFirst, WithoutQuestion };
+enum class SaveResult { NothingToSave, Declined, Saved };
+
+// The file of period k (1-based): folder + base name + "." + (k - 1).
+std::string periodFilePath(const DatabasePath& path, int k);
+
+// Reads period k into the loaded period and clears periodModified. A file
+// that cannot be read is reported to the user and gives false; the ledgers
+// read before the fault keep what was read.
+bool readPeriod(Session& session, int k, common::MessageDialogs& ui);
+
+// Saves the loaded period as period k (1 <= k <= 100) when it has changes:
+// asks first unless mode is WithoutQuestion ("Nie" drops the changes), then
+// writes the shopping list and notes (failures ignored), stamps today as the
+// save date, and writes the header and the period file. A failing header or
+// period write throws common::FileError and leaves periodModified set.
+SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDialogs& ui,
+                       const common::Formats& formats);
+
+// True for a database opened from a header of the older product (any
+// extension other than ".gwb"); it is converted when opened.
+bool isOlderProductHeader(const DatabasePath& path);
+
+}  // namespace budget

@@ -1,0 +1,65 @@
+#include "budget/data/record_bytes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace budget::record_bytes {
+
+void putText(Bytes record, std::size_t offset, std::size_t n, std::string_view text) {
+  const std::size_t length = std::min(text.size(), n);
+  record[offset] = static_cast<std::uint8_t>(length);
+  std::memcpy(record.data() + offset + 1, text.data(), length);
+}
+
+std::string_view getText(ConstBytes record, std::size_t offset, std::size_t n) {
+  const std::size_t length = std::min<std::size_t>(record[offset], n);
+  return {reinterpret_cast<const char*>(record.data() + offset + 1), length};
+}
+
+void putDouble(Bytes record, std::size_t offset, double value) {
+  auto bits = std::bit_cast<std::uint64_t>(value);
+  for (std::size_t i = 0; i < 8; ++i, bits >>= 8) {
+    record[offset + i] = static_cast<std::uint8_t>(bits & 0xFF);
+  }
+}
+
+double getDouble(ConstBytes record, std::size_t offset) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | record[offset + i];
+  return std::bit_cast<double>(bits);
+}
+
+FieldCopy::FieldCopy(ConstBytes record, std::size_t offset, std::size_t n) : n_(n) {
+  std::memcpy(bytes_.data(), record.data() + offset, n + 1);
+}
+
+std::string_view FieldCopy::text() const {
+  const std::size_t length = std::min<std::size_t>(bytes_[0], n_);
+  return {reinterpret_cast<const char*>(bytes_.data() + 1), length};
+}
+
+}  // namespace budget::record_bytes
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace budget::record_bytes {
+
+bool readRegularFile(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  // Read at most what the size promised; a file that shrank meanwhile gives
+  // the bytes actually read.
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
+}  // namespace budget::record_bytes

@@ -1,0 +1,64 @@
+#pragma once
+// Fixed-size records of the database files held in byte buffers: string[n]
+// fields (a length byte and n character bytes), little-endian doubles, and
+// copies of single fields to unscramble them without touching the buffer.
+// Callers check that a record is complete before reading its fields.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace budget::record_bytes {
+
+using Bytes = std::span<std::uint8_t>;
+using ConstBytes = std::span<const std::uint8_t>;
+
+// The bytes of a buffer held as text (what the file helpers read and write).
+inline Bytes bytesOf(std::string& buffer) {
+  return {reinterpret_cast<std::uint8_t*>(buffer.data()), buffer.size()};
+}
+inline ConstBytes bytesOf(std::string_view buffer) {
+  return {reinterpret_cast<const std::uint8_t*>(buffer.data()), buffer.size()};
+}
+
+// The string[n] field at offset: length byte and n character bytes.
+inline Bytes field(Bytes record, std::size_t offset, std::size_t n) {
+  return record.subspan(offset, n + 1);
+}
+
+// Stores text as string[n] at offset, cut to n characters; the bytes after it
+// are left as they are (zero in a fresh buffer).
+void putText(Bytes record, std::size_t offset, std::size_t n, std::string_view text);
+
+// The significant characters of the string[n] at offset; a length byte
+// above n counts as n.
+std::string_view getText(ConstBytes record, std::size_t offset, std::size_t n);
+
+void putDouble(Bytes record, std::size_t offset, double value);
+double getDouble(ConstBytes record, std::size_t offset);
+
+// A private copy of one string[n] field (n <= 255), to unscramble in place.
+class FieldCopy {
+ public:
+  FieldCopy(ConstBytes record, std::size_t offset, std::size_t n);
+  Bytes bytes() { return Bytes(bytes_).first(n_ + 1); }
+  std::string_view text() const;
+  std::size_t length() const { return bytes_[0]; }
+
+ private:
+  std::array<std::uint8_t, 256> bytes_{};
+  std::size_t n_;
+};
+
+}  // namespace budget::record_bytes
+
+namespace budget::record_bytes {
+
+// Reads a whole regular file; false when it is missing, not a regular file or
+// unreadable.
+bool readRegularFile(const std::string& path, std::string& bytes);
+
+}  // namespace budget::record_bytes

@@ -1,0 +1,158 @@
+#include "budget/data/side_files.h"
+
+#include <exception>
+
+#include "budget/data/file_key.h"
+#include "budget/data/record_bytes.h"
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+
+namespace budget {
+namespace {
+
+using namespace record_bytes;
+
+constexpr std::size_t kShoppingSlotSize = 80;
+constexpr std::size_t kItemLength = 40;
+constexpr std::size_t kNoteSize = 278;
+constexpr std::size_t kNoteTextLength = 255;
+constexpr std::size_t kNoteDateAt = 256;
+constexpr std::size_t kNoteDateLength = 10;
+constexpr std::size_t kGroupSlotSize = 11;
+constexpr std::size_t kGroupSlotCount = 61;
+constexpr std::size_t kGroupNameLength = 10;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The side files are saved along with every period; their failures must not
+// stop the save, so they are reported by the result only.
+bool writeQuietly(const std::string& path, std::string_view bytes) {
+  try {
+    common::writeFileAtomically(path, bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The exchange file has no slot for code 31, whose name is fixed.
+bool isUserGroupSlot(std::size_t slot) { return slot + 1 != kDoneGroupCode; }
+
+std::string encodeGroups(const GroupNames& names) {
+  std::string bytes(kGroupFileSize, '\0');
+  const Bytes record = bytesOf(bytes);
+  for (std::size_t slot = 0; slot < kGroupSlotCount; ++slot) {
+    if (isUserGroupSlot(slot)) {
+      putText(record, kGroupSlotSize * slot, kGroupNameLength, names[slot + 1]);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void readShoppingList(const std::string& path, ShoppingList& list) {
+  for (auto& item : list.items) item.clear();
+  std::string bytes;
+  if (!readRegularFile(path, bytes) || bytes.size() < kShoppingListFileSize) return;
+  const ConstBytes file = bytesOf(std::string_view(bytes));
+  for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
+    FieldCopy item(file, kShoppingSlotSize * n, kItemLength);
+    unscrambleReversedText(item.bytes(), KeyOffset::PositionMinusOne);
+    list.items[n] = item.text();
+  }
+}
+
+bool writeShoppingList(const std::string& path, const ShoppingList& list) {
+  std::string bytes(kShoppingListFileSize, '\0');
+  const Bytes file = bytesOf(bytes);
+  for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
+    putText(file, kShoppingSlotSize * n, kItemLength, list.items[n]);
+    scrambleReversedText(field(file, kShoppingSlotSize * n, kItemLength), KeyOffset::PositionMinusOne);
+  }
+  return writeQuietly(path, bytes);
+}
+
+void readNotes(const std::string& path, Notes& notes) {
+  for (Note& note : notes) {
+    note.text.clear();
+    note.date.clear();
+  }
+  std::string bytes;
+  if (!readRegularFile(path, bytes) || bytes.size() < kNotesFileSize) return;
+  const ConstBytes file = bytesOf(std::string_view(bytes));
+  for (std::size_t n = 0; n < kNoteCount; ++n) {
+    const ConstBytes slot = file.subspan(kNoteSize * n, kNoteSize);
+    FieldCopy text(slot, 0, kNoteTextLength);
+    unscrambleReversedText(text.bytes(), KeyOffset::Position);
+    notes[n].text = text.text();
+    notes[n].date = getText(slot, kNoteDateAt, kNoteDateLength);
+  }
+}
+
+bool writeNotes(const std::string& path, const Notes& notes) {
+  std::string bytes(kNotesFileSize, '\0');
+  const Bytes file = bytesOf(bytes);
+  for (std::size_t n = 0; n < kNoteCount; ++n) {
+    const Bytes slot = file.subspan(kNoteSize * n, kNoteSize);
+    putText(slot, 0, kNoteTextLength, notes[n].text);
+    scrambleReversedText(field(slot, 0, kNoteTextLength), KeyOffset::Position);
+    putText(slot, kNoteDateAt, kNoteDateLength, notes[n].date);
+  }
+  return writeQuietly(path, bytes);
+}
+
+std::string encodeDictionary(const DescriptionDictionary& dictionary) {
+  std::string bytes;
+  for (const std::string& entry : dictionary) {
+    bytes += entry;
+    bytes += kLineEnd;
+  }
+  return bytes;
+}
+
+DescriptionDictionary decodeDictionary(std::string_view bytes) {
+  DescriptionDictionary dictionary;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) dictionary.emplace_back(line);
+  }
+  return dictionary;
+}
+
+void readDictionary(const std::string& path, DescriptionDictionary& dictionary) {
+  std::string bytes;
+  if (readRegularFile(path, bytes)) {
+    dictionary = decodeDictionary(bytes);
+    return;
+  }
+  dictionary = {common::cp("Przykładowy opis")};
+  writeDictionary(path, dictionary);
+}
+
+bool writeDictionary(const std::string& path, const DescriptionDictionary& dictionary) {
+  return writeQuietly(path, encodeDictionary(dictionary));
+}
+
+void exportGroups(const std::string& path, const GroupNames& names) {
+  common::writeFileAtomically(path, encodeGroups(names));
+}
+
+void importGroups(const std::string& path, GroupNames& names) {
+  std::string bytes;
+  if (!readRegularFile(path, bytes) || bytes.size() < kGroupFileSize) {
+    throw common::FileError(common::cp("Nie można odczytać pliku ") + path);
+  }
+  const ConstBytes record = bytesOf(std::string_view(bytes));
+  GroupNames imported = names;
+  for (std::size_t slot = 0; slot < kGroupSlotCount; ++slot) {
+    if (isUserGroupSlot(slot)) {
+      imported[slot + 1] = getText(record, kGroupSlotSize * slot, kGroupNameLength);
+    }
+  }
+  names = imported;
+}
+
+}  // namespace budget

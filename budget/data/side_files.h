@@ -1,0 +1,68 @@
+#pragma once
+// The side files of a database: the shopping list (".slz"), the notes
+// (".snt"), the description dictionary (".gwo"), and the expense-group
+// exchange file (".sgr") the user writes and reads on request.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "budget/data/names.h"
+#include "common/bounded_text.h"
+#include "common/date_text.h"
+
+namespace budget {
+
+inline constexpr std::size_t kShoppingListSlots = 100;
+inline constexpr std::size_t kShoppingListFileSize = 8000;
+inline constexpr std::size_t kNoteCount = 30;
+inline constexpr std::size_t kNotesFileSize = 8340;
+inline constexpr std::size_t kGroupFileSize = 671;
+
+// 100 slots; an empty text marks a free slot.
+struct ShoppingList {
+  std::array<common::BoundedText<40>, kShoppingListSlots> items;
+};
+
+struct Note {
+  common::BoundedText<255> text;
+  common::DateText date;  // may be empty
+};
+using Notes = std::array<Note, kNoteCount>;
+
+// Operation descriptions offered by the entry dialogs, Windows-1250 texts.
+using DescriptionDictionary = std::vector<std::string>;
+
+// Empties the list, then reads the file; a missing, unreadable or short file
+// leaves every slot empty.
+void readShoppingList(const std::string& path, ShoppingList& list);
+// Replaces the file (8000 bytes); false on failure, never throws.
+bool writeShoppingList(const std::string& path, const ShoppingList& list);
+
+// Empties the notes, then reads the file; a missing, unreadable or short file
+// leaves every note empty.
+void readNotes(const std::string& path, Notes& notes);
+// Replaces the file (8340 bytes); false on failure, never throws.
+bool writeNotes(const std::string& path, const Notes& notes);
+
+// The dictionary as stored: one entry per line, each ended by CR LF.
+std::string encodeDictionary(const DescriptionDictionary& dictionary);
+// Lines ended by CR LF (a lone LF is accepted too; a last line without an
+// end is an entry); empty lines are skipped.
+DescriptionDictionary decodeDictionary(std::string_view bytes);
+
+// Loads the file; when it cannot be read the dictionary becomes the single
+// entry "Przykładowy opis" and is written at once (write errors ignored).
+void readDictionary(const std::string& path, DescriptionDictionary& dictionary);
+// Replaces the file; false on failure, never throws.
+bool writeDictionary(const std::string& path, const DescriptionDictionary& dictionary);
+
+// Writes the names of codes 1..30 and 32..61 as one 671-byte record; throws
+// common::FileError.
+void exportGroups(const std::string& path, const GroupNames& names);
+// Reads a 671-byte record into codes 1..30 and 32..61; throws
+// common::FileError, changing nothing, when the record cannot be read whole.
+void importGroups(const std::string& path, GroupNames& names);
+
+}  // namespace budget
