@@ -1,0 +1,62 @@
+#include "common/program_folders.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUserSubfolder = "grosiwo";
+
+// An XDG base folder: the variable when it holds an absolute path (relative
+// values are invalid and ignored), else the fallback under the home folder.
+fs::path xdgFolder(const Environment& env, const std::string& variable, const fs::path& homeFallback) {
+  if (const auto value = env.variable(variable); value && fs::path(*value).is_absolute()) {
+    return fs::path(*value);
+  }
+  const std::string home = env.variable("HOME").value_or("");
+  return fs::path(home) / homeFallback;
+}
+
+}  // namespace
+
+Environment systemEnvironment() {
+  return Environment{
+      [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        if (value == nullptr) return std::nullopt;
+        return std::string(value);
+      },
+      [](const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; },
+  };
+}
+
+fs::path ProgramFolders::installedFile(const fs::path& relative) const {
+  std::error_code error;
+  const fs::path userCopy = dataDir / relative;
+  if (dataDir != installDir && fs::exists(userCopy, error)) return userCopy;
+  return installDir / relative;
+}
+
+ProgramFolders resolveProgramFolders(const fs::path& executableDir, const Environment& env) {
+  if (env.isWritable(executableDir)) return ProgramFolders{executableDir, executableDir, executableDir};
+  ProgramFolders folders{
+      executableDir,
+      xdgFolder(env, "XDG_CONFIG_HOME", ".config") / kUserSubfolder,
+      xdgFolder(env, "XDG_DATA_HOME", fs::path(".local") / "share") / kUserSubfolder,
+  };
+  std::error_code error;
+  fs::create_directories(folders.configDir, error);
+  fs::create_directories(folders.dataDir, error);
+  const fs::path shipped = executableDir / kSettingsFileName;
+  if (!fs::exists(folders.settingsFile(), error) && fs::exists(shipped, error)) {
+    fs::copy_file(shipped, folders.settingsFile(), error);
+  }
+  return folders;
+}
+
+}  // namespace common
