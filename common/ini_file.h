@@ -72,6 +72,7 @@ class IniFile {
   // The file's current contents; empty when the file is missing or unreadable.
   IniDocument load() const;
 
+  // Each read loads the file and answers as the IniDocument function of that name.
   std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
   int readInt(std::string_view section, std::string_view key, int fallback) const;
   bool readBool(std::string_view section, std::string_view key, bool fallback) const;
