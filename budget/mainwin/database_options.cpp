@@ -1,0 +1,186 @@
+#include "budget/mainwin/database_options.h"
+
+#include <memory>
+
+#include "budget/data/header_file.h"
+#include "budget/data/period_io.h"
+#include "budget/mainwin/database_file_ops.h"
+#include "budget/mainwin/month_names.h"
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+#include "common/date_text.h"
+
+namespace budget {
+namespace {
+
+constexpr std::string_view kTitle = "Grosiwo";
+constexpr std::string_view kHeaderExtension = ".gwb";
+
+void writeHeaderOf(const Session& session) {
+  writeHeader(session.path.file(kHeaderExtension), session.db());
+}
+
+}  // namespace
+
+DatabaseOptions::DatabaseOptions(Session& session, const common::Formats& formats,
+                                 OptionsInteraction& interaction, bool creating)
+    : session_(session), formats_(formats), interaction_(interaction), creating_(creating) {}
+
+OptionsView DatabaseOptions::reload() {
+  selectedPeriod_ = session_.currentPeriod;
+  return view();
+}
+
+OptionsView DatabaseOptions::view() const {
+  const BudgetDatabase& db = session_.db();
+  OptionsView view;
+  view.ownerName = db.ownerName.str();
+  view.otherData = db.otherData.str();
+  view.createdDate = db.createdDate.str();
+  view.lastSaveDate = db.lastSaveDate.str();
+  view.periodCount = db.periodCount;
+  for (int p = 1; p <= db.periodCount; ++p) view.periodNames.push_back(db.periodEntry(p).name.str());
+  view.selectedPeriod = selectedPeriod_;
+  if (session_.currentPeriod >= 1 && session_.currentPeriod <= db.periodCount) {
+    const AccountingPeriod& current = db.periodEntry(session_.currentPeriod);
+    view.periodCreatedDate = std::string(current.createdDate());
+    view.periodModifiedDate = std::string(current.modifiedDate());
+  }
+  view.askBeforeDelete = db.askBeforeDelete;
+  return view;
+}
+
+void DatabaseOptions::selectPeriod(int period) {
+  if (period >= 1 && period <= session_.db().periodCount) selectedPeriod_ = period;
+}
+
+void DatabaseOptions::renamePeriod() {
+  AccountingPeriod& entry = session_.db().periodEntry(selectedPeriod_);
+  entry.name = interaction_.askPeriodName(entry.name.view());
+}
+
+void DatabaseOptions::addPeriod() {
+  BudgetDatabase& db = session_.db();
+  if (db.periodCount >= kMaxPeriods) return;
+  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
+
+  const int previousPeriod = session_.currentPeriod;
+  // Kept to restore the loaded period when the new one cannot be written.
+  const auto previousData = std::make_unique<PeriodData>(session_.period());
+  db.periodCount = static_cast<std::uint8_t>(db.periodCount + 1);
+  const int added = db.periodCount;
+  AccountingPeriod& entry = db.periodEntry(added);
+  entry.dates = common::todayText(formats_).str() + "brak";
+  entry.name = monthYearPeriodName(formats_.today());
+  selectedPeriod_ = added;
+  session_.currentPeriod = static_cast<std::uint8_t>(added);
+  clearPeriodLedgers(session_.period());
+  session_.periodModified = true;
+  try {
+    writePeriod(session_, added, SaveMode::WithoutQuestion, interaction_, formats_);
+  } catch (const common::FileError&) {
+    rollBackAddedPeriod(previousPeriod, *previousData);
+    throw;
+  }
+  interaction_.showInfo(common::cp("Dodano nowy okres"), kTitle);
+}
+
+void DatabaseOptions::rollBackAddedPeriod(int previousPeriod, const PeriodData& previousData) {
+  BudgetDatabase& db = session_.db();
+  db.periodCount = static_cast<std::uint8_t>(db.periodCount - 1);
+  session_.currentPeriod = static_cast<std::uint8_t>(previousPeriod);
+  selectedPeriod_ = previousPeriod;
+  session_.period() = previousData;
+  session_.periodModified = false;
+  // The header may already list the new period whose file is missing.
+  try {
+    writeHeaderOf(session_);
+  } catch (const common::FileError&) {
+    // The first failure is the one reported.
+  }
+}
+
+void DatabaseOptions::deletePeriod() {
+  BudgetDatabase& db = session_.db();
+  if (db.periodCount <= 1) {
+    interaction_.showInfo(common::cp("Baza musi zawierać przynajmniej jeden okres!"), kTitle);
+    return;
+  }
+  if (!interaction_.askYesNo(
+          common::cp("Za chwile wszystkie dane z bieżącego okresu zostaną utracone. "
+                     "Czy usunąć okres ?"),
+          common::cp("Usunięcie okresu"))) {
+    return;
+  }
+  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
+
+  // The files are renumbered first and the header written after, each
+  // undone when the next fails, so header and files always agree.
+  const int count = db.periodCount;
+  PeriodFileRemoval removal(session_.path, count, selectedPeriod_);
+  removal.run();
+  const auto previousTable = db.periods;
+  for (int p = selectedPeriod_; p < count; ++p) db.periodEntry(p) = db.periodEntry(p + 1);
+  db.periodCount = static_cast<std::uint8_t>(count - 1);
+  try {
+    writeHeaderOf(session_);
+  } catch (const common::FileError&) {
+    db.periods = previousTable;
+    db.periodCount = static_cast<std::uint8_t>(count);
+    removal.undo();
+    throw;
+  }
+  if (selectedPeriod_ > db.periodCount) selectedPeriod_ = db.periodCount;
+  session_.currentPeriod = 1;
+  readPeriod(session_, 1, interaction_);
+}
+
+void DatabaseOptions::changePassword() {
+  session_.enteredPassword.clear();
+  if (const auto typed = interaction_.askNewPassword(common::cp("Podanie hasła dostępu do danych"))) {
+    session_.enteredPassword = *typed;
+  }
+  session_.periodModified = true;
+  interaction_.showInfo(session_.enteredPassword.empty()
+                            ? common::cp("Nie podano hasła. Dane będą niezabezpieczone")
+                            : common::cp("Podano nowe hasło. Dane będą zabezpieczone hasłem"),
+                        kTitle);
+  session_.db().password = session_.enteredPassword;
+}
+
+std::optional<OptionsOutcome> DatabaseOptions::deleteDatabase() {
+  if (creating_) return OptionsOutcome::Cancelled;
+  if (!interaction_.confirmDatabaseDeletion(common::cp(session_.path.name),
+                                            session_.db().ownerName.view())) {
+    return std::nullopt;
+  }
+  deleteDatabaseFiles(session_.path, session_.db().periodCount);
+  return OptionsOutcome::DatabaseDeleted;
+}
+
+bool DatabaseOptions::editGroups() { return runGroupEditor(session_, interaction_); }
+
+bool DatabaseOptions::importGroups() { return importGroupNames(session_, interaction_); }
+
+void DatabaseOptions::exportGroups() { exportGroupNames(session_, interaction_); }
+
+void DatabaseOptions::apply(const OptionsFields& fields) {
+  BudgetDatabase& db = session_.db();
+  db.ownerName = fields.ownerName;
+  db.otherData = fields.otherData;
+  const int named = std::min<int>(db.periodCount, static_cast<int>(fields.periodNames.size()));
+  for (int p = 1; p <= named; ++p) {
+    db.periodEntry(p).name = fields.periodNames[static_cast<std::size_t>(p - 1)];
+  }
+  db.askBeforeDelete = fields.askBeforeDelete;
+  session_.askBeforeDelete = fields.askBeforeDelete;
+  writeHeaderOf(session_);
+}
+
+OptionsOutcome runDatabaseOptions(Session& session, const common::Formats& formats,
+                                  OptionsInteraction& interaction, bool creating) {
+  DatabaseOptions options(session, formats, interaction, creating);
+  return interaction.runOptionsDialog(options);
+}
+
+}  // namespace budget
