@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "budget/analysis/date_ranges.h"
 #include "common/amount.h"
 #include "common/cp1250.h"
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr std::size_t kTitleWidth = 53;
 
-bool counts(const LedgerEntry& row, std::string_view day) {
-  const common::DateOrder order = common::compareDateText(row.date, day);
-  return order == common::DateOrder::Earlier || order == common::DateOrder::Same;
+// The day as a date key; a row counts when its own key is not above it.
+using DayKey = int;
+
+bool counts(const LedgerEntry& row, DayKey day) {
+  const std::optional<int> key = dateKey(row.date);
+  return key && *key <= day;
 }
 
 void add(StatusFigure& figure, double amount) {
@@ -20,7 +24,7 @@ void add(StatusFigure& figure, double amount) {
   figure.count += 1;
 }
 
-StatusFigure sumCounting(const Ledger& ledger, std::string_view day, bool skipDone) {
+StatusFigure sumCounting(const Ledger& ledger, DayKey day, bool skipDone) {
   StatusFigure figure;
   for (const LedgerEntry& row : ledger) {
     if (skipDone && row.code == kDoneGroupCode) continue;
@@ -31,7 +35,7 @@ StatusFigure sumCounting(const Ledger& ledger, std::string_view day, bool skipDo
 
 // Sums of the counting rows by code 1..n; other codes are ignored.
 template <std::size_t N>
-std::array<StatusFigure, N> sumByCode(const Ledger& ledger, std::string_view day) {
+std::array<StatusFigure, N> sumByCode(const Ledger& ledger, DayKey day) {
   std::array<StatusFigure, N> figures;
   for (const LedgerEntry& row : ledger) {
     if (row.code < 1 || row.code > N || !counts(row, day)) continue;
@@ -40,7 +44,7 @@ std::array<StatusFigure, N> sumByCode(const Ledger& ledger, std::string_view day
   return figures;
 }
 
-BankAccountStatus accountStatus(const Ledger& ledger, std::string_view day) {
+BankAccountStatus accountStatus(const Ledger& ledger, DayKey day) {
   BankAccountStatus account;
   account.operations = sumByCode<kBankOperationCount>(ledger, day);
   const auto& op = account.operations;
@@ -57,9 +61,10 @@ std::string padded(std::string_view utf8) {
 
 }  // namespace
 
-BudgetStatus ComputeBudgetStatus(const PeriodData& period, std::string_view day) {
+BudgetStatus ComputeBudgetStatus(const PeriodData& period, std::string_view dayText) {
   BudgetStatus status;
-  if (!common::isDateText(day)) return status;
+  if (!common::isDateText(dayText)) return status;
+  const DayKey day = *dateKey(dayText);
   status.income = sumCounting(period.ledger(LedgerKind::Przychod), day, false);
   status.expenses = sumCounting(period.ledger(LedgerKind::Rozchod), day, false);
   status.balance = status.income.value - status.expenses.value;

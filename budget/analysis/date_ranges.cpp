@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <utility>
 
 #include "common/cp1250.h"
@@ -31,12 +30,21 @@ std::string yearText(int index) { return std::to_string(kFirstListYear + index);
 
 }  // namespace
 
+std::optional<int> dateKey(std::string_view date) {
+  const std::optional<common::CivilDate> parts = common::splitDateText(date);
+  if (!parts) return std::nullopt;
+  return parts->year * 10000 + parts->month * 100 + parts->day;
+}
+
 bool inRange(std::string_view date, const DateRange& range) {
-  using common::DateOrder;
-  const DateOrder afterStart = common::compareDateText(range.from, date);
-  const DateOrder beforeEnd = common::compareDateText(date, range.to);
-  return (afterStart == DateOrder::Earlier || afterStart == DateOrder::Same) &&
-         (beforeEnd == DateOrder::Earlier || beforeEnd == DateOrder::Same);
+  return RangeTest(range).contains(date);
+}
+
+RangeTest::RangeTest(const DateRange& range) : from_(dateKey(range.from)), to_(dateKey(range.to)) {}
+
+bool RangeTest::contains(std::string_view date) const {
+  const std::optional<int> key = dateKey(date);
+  return key && from_ && to_ && *from_ <= *key && *key <= *to_;
 }
 
 std::array<std::string, kYearListSize> yearListItems() {

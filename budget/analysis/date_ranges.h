@@ -3,6 +3,7 @@
 // range dialogs keep between showings and write when confirmed.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,21 @@ struct DateRange {
 
 // True when from <= date <= to; an unreadable date is never in range.
 bool inRange(std::string_view date, const DateRange& range);
+
+// year * 10000 + month * 100 + day, the order compareDateText uses; none for
+// a date that cannot be read.
+std::optional<int> dateKey(std::string_view date);
+
+// inRange with the bounds read once, for tests over whole ledgers.
+class RangeTest {
+ public:
+  explicit RangeTest(const DateRange& range);
+  bool contains(std::string_view date) const;
+
+ private:
+  std::optional<int> from_;
+  std::optional<int> to_;
+};
 
 inline constexpr int kFirstListYear = 1980;
 inline constexpr int kLastListYear = 2030;

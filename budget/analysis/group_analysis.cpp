@@ -8,28 +8,26 @@ namespace {
 
 bool isDone(const LedgerEntry& row) { return row.code == kDoneGroupCode; }
 
-bool readable(std::string_view date) { return common::splitDateText(date).has_value(); }
-
-// Moves the span's ends out to a row's date. An unreadable date never moves
-// them; an end that is itself unreadable (the first row's date could not be
-// read) gives way to the first readable date.
-void widenSpan(DateRange& span, const DateText& date) {
-  using common::DateOrder;
-  if (!readable(date)) return;
-  if (!readable(span.from) || common::compareDateText(date, span.from) == DateOrder::Earlier) {
-    span.from = date;
-  }
-  if (!readable(span.to) || common::compareDateText(date, span.to) == DateOrder::Later) {
-    span.to = date;
-  }
-}
-
 // From the first row's date (whatever its code) out to the earliest and
-// latest date of the rows that count.
+// latest date of the rows that count. An unreadable date never moves the
+// ends; an end that is itself unreadable (the first row's date could not be
+// read) gives way to the first readable date.
 DateRange spanOfRows(const Ledger& ledger, bool skipDone) {
   DateRange span{ledger.row(0).date, ledger.row(0).date};
+  std::optional<int> fromKey = dateKey(span.from);
+  std::optional<int> toKey = fromKey;
   for (const LedgerEntry& row : ledger) {
-    if (!(skipDone && isDone(row))) widenSpan(span, row.date);
+    if (skipDone && isDone(row)) continue;
+    const std::optional<int> key = dateKey(row.date);
+    if (!key) continue;
+    if (!fromKey || *key < *fromKey) {
+      span.from = row.date;
+      fromKey = key;
+    }
+    if (!toKey || *key > *toKey) {
+      span.to = row.date;
+      toKey = key;
+    }
   }
   return span;
 }
@@ -39,9 +37,10 @@ std::string spanText(const DateRange& span) {
 }
 
 double sumRows(const Ledger& ledger, const DateRange* range) {
+  const std::optional<RangeTest> test = range ? std::optional<RangeTest>(*range) : std::nullopt;
   double sum = 0.0;
   for (const LedgerEntry& row : ledger) {
-    if (range == nullptr || inRange(row.date, *range)) sum += row.amount;
+    if (!test || test->contains(row.date)) sum += row.amount;
   }
   return sum;
 }
@@ -77,10 +76,11 @@ GroupAnalysis groupAnalysis(const Ledger& ledger, const GroupNames& names, const
 
 double addRowsToGroups(const Ledger& ledger, const DateRange* range, bool skipDone,
                        GroupTotals& totals) {
+  const std::optional<RangeTest> test = range ? std::optional<RangeTest>(*range) : std::nullopt;
   double total = 0.0;
   for (const LedgerEntry& row : ledger) {
     if (skipDone && isDone(row)) continue;
-    if (range != nullptr && !inRange(row.date, *range)) continue;
+    if (test && !test->contains(row.date)) continue;
     total += row.amount;
     // A code that names no group (possible only in a damaged file) counts in
     // the total but in no group row.
