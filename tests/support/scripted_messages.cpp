@@ -25,6 +25,10 @@ void ScriptedMessages::answer(std::initializer_list<bool> answers) {
   answers_.insert(answers_.end(), answers.begin(), answers.end());
 }
 
+void ScriptedMessages::answer(const std::vector<bool>& answers) {
+  answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
 std::vector<std::string> ScriptedMessages::texts() const {
   std::vector<std::string> result;
   for (const auto& message : shown_) result.push_back(message.text);

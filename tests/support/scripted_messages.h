@@ -25,6 +25,7 @@ class ScriptedMessages : public common::MessageDialogs {
   // Queues the answers of the next questions; an unscripted question fails
   // the test and answers "Nie".
   void answer(std::initializer_list<bool> answers);
+  void answer(const std::vector<bool>& answers);
 
   const std::vector<ShownMessage>& shown() const { return shown_; }
   std::vector<std::string> texts() const;

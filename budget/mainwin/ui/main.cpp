@@ -1,10 +1,22 @@
-#include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include "budget/mainwin/ui/mainwin.h"
+#include "common/ui/guarded_application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  budget::ui::Tmain window;
+  common::ui::GuardedApplication app(argc, argv);
+  app.setApplicationName("Grosiwo 6.0 Max");
+  budget::ui::TmainSetup setup;
+  const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
+  setup.folders = common::resolveProgramFolders(exeDir, common::systemEnvironment());
+  setup.separators.decimal = QLocale::system().decimalPoint().at(0).toLatin1();
+  const QStringList args = app.arguments();
+  if (args.size() > 1) setup.commandLineDatabase = QFile::encodeName(args.at(1)).toStdString();
+  budget::ui::Tmain window(std::move(setup));
+  app.setErrorReporter([&window](std::string_view text, std::string_view title) {
+    window.messages().showInfo(text, title);
+  });
   window.show();
   return app.exec();
 }

@@ -1,11 +1,250 @@
 #include "budget/mainwin/ui/mainwin.h"
 
-namespace budget::ui {
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 
-Tmain::Tmain(QWidget* parent) : QMainWindow(parent) {
+#include "budget/data/settings.h"
+#include "budget/mainwin/ui/about.h"
+#include "budget/mainwin/ui/main_menu_tab.h"
+#include "budget/mainwin/ui/qt_lifecycle_interaction.h"
+#include "common/cp1250.h"
+#include "common/date_text.h"
+#include "common/ui/guarded_application.h"
+#include "common/ui/message_dialogs.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+namespace {
+
+using common::ui::toQt;
+
+constexpr const char* kCaption = "Grosiwo 6.0.6 Max    Kontrolowanie domowego budżetu";
+
+const char* const kTabCaptions[kTabCount] = {
+    "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód",  "Długi / pożyczki",
+    "Planowanie",  "ROR 1",  "ROR 2",        "ROR 3",   "Prognoza", "Wykresy",
+};
+
+QWidget* welcomePanel(const char* name, const QString& html) {
+  auto* label = new QLabel(html);
+  label->setObjectName(name);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignCenter);
+  label->setMargin(16);
+  return label;
+}
+
+}  // namespace
+
+Tmain::Tmain(TmainSetup setup, QWidget* parent)
+    : QMainWindow(parent),
+      setup_(std::move(setup)),
+      formats_(setup_.clock ? *setup_.clock : systemClock_, setup_.separators) {
   setObjectName("Tmain");
-  setWindowTitle(QStringLiteral("Grosiwo 6.0.6 Max    Kontrolowanie domowego budżetu"));
+  setWindowTitle(QString::fromUtf8(kCaption));
   resize(790, 580);
+  messages_ = new common::ui::QtMessageDialogs(this);
+  interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
+  settings_.path = setup_.folders.settingsFile();
+  settings_.values = loadSettings(settings_.path);
+  lifecycle_ = std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this,
+                                                   settings_);
+  buildMenus();
+  buildToolbar();
+  buildCentralArea();
+  buildStatusBar();
+  recentDatabasesChanged();
+  setStatusText(noDatabaseStatusText());
+  showDatabaseLook(false);
+}
+
+Tmain::~Tmain() = default;
+
+common::MessageDialogs& Tmain::messages() { return *messages_; }
+
+void Tmain::buildCentralArea() {
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(2, 2, 2, 2);
+  intro1_ = welcomePanel(
+      "intro1",
+      "Aby rozpocząć pracę musisz stworzyć nową bazę danych lub otworzyć już istniejącą. "
+      "Kliknij odpowiednią ikonę powyżej");
+  intro2_ = welcomePanel("intro2",
+                         "Witamy w programie <br><span style=\"font-size: 28pt; font-weight: "
+                         "bold;\">Grosiwo</span><br>Kontroluj Swój domowy budżet i zacznij "
+                         "oszczędzać!");
+  karta_ = new QTabWidget;
+  karta_->setObjectName("karta");
+  mainMenuTab_ = new MainMenuTab(session_);
+  karta_->addTab(mainMenuTab_, kTabCaptions[0]);
+  for (int tab = 1; tab < kTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
+  connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
+  connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
+          [this] { guarded([this] { openDatabaseOptions(); }); });
+  connect(mainMenuTab_, &MainMenuTab::periodChosen, this,
+          [this](int period) { guarded([this, period] { lifecycle_->switchPeriod(period); }); });
+  layout->addWidget(intro1_);
+  layout->addWidget(karta_, 1);
+  layout->addStretch();
+  layout->addWidget(intro2_);
+  setCentralWidget(central);
+}
+
+void Tmain::buildStatusBar() {
+  datePanel_ = new QLabel(toQt(common::todayText(formats_)));
+  datePanel_->setObjectName("data");
+  datePanel_->setAlignment(Qt::AlignCenter);
+  datePanel_->setMinimumWidth(80);
+  datePanel_->setFrameShape(QFrame::Panel);
+  datePanel_->setFrameShadow(QFrame::Sunken);
+  messagePanel_ = new QLabel;
+  messagePanel_->setObjectName("komunikat");
+  messagePanel_->setFrameShape(QFrame::Panel);
+  messagePanel_->setFrameShadow(QFrame::Sunken);
+  statusBar()->setObjectName("Stan");
+  statusBar()->addWidget(datePanel_);
+  statusBar()->addWidget(messagePanel_, 1);
+}
+
+void Tmain::showDatabaseLook(bool databaseOpen) {
+  karta_->setVisible(databaseOpen);
+  intro1_->setVisible(!databaseOpen);
+  intro2_->setVisible(!databaseOpen);
+  editMenu_->menuAction()->setVisible(databaseOpen);
+  viewMenu_->menuAction()->setVisible(databaseOpen);
+  toolsMenu_->menuAction()->setVisible(databaseOpen);
+  for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
+  if (!databaseOpen) {
+    undoAction_->setEnabled(false);
+    for (QAction* action : editActions_) action->setEnabled(false);
+  }
+}
+
+void Tmain::showMainMenuTab() { karta_->setCurrentIndex(kMainMenuTab); }
+
+void Tmain::setStatusText(std::string_view text) {
+  statusText_ = toQt(text);
+  messagePanel_->setText(statusText_);
+}
+
+void Tmain::showDatabaseData() { mainMenuTab_->showDatabaseData(); }
+
+void Tmain::refreshLedgerGrids() {}
+
+void Tmain::refreshCurrentTab() { onTabChanged(karta_->currentIndex()); }
+
+void Tmain::periodChanged() { undoAction_->setEnabled(false); }
+
+void Tmain::recentDatabasesChanged() {
+  const auto& recent = settings_.values.config.recentDatabases;
+  for (std::size_t slot = 0; slot < recentActions_.size(); ++slot) {
+    recentActions_[slot]->setText(QFile::decodeName(recentCaption(recent[slot]).c_str()));
+  }
+}
+
+// The tab-entry handler: refuses every tab but the first without a
+// database and sets the tab's status text and edit commands.
+void Tmain::onTabChanged(int index) {
+  if (enteringTab_) return;
+  enteringTab_ = true;
+  if (index != kMainMenuTab && !session_.databaseOpen) {
+    karta_->setCurrentIndex(kMainMenuTab);
+    messages_->showInfo(common::cp("Nie otworzono bazy danych. Musisz wpierw stworzyć nową bazę "
+                                   "lub otworzyć już istniejącą. Patrz menu Plik->Nowy..."),
+                        "Grosiwo");
+  }
+  enteringTab_ = false;
+}
+
+void Tmain::showTab(int index) {
+  if (karta_->currentIndex() == index) {
+    refreshCurrentTab();
+  } else {
+    karta_->setCurrentIndex(index);
+  }
+}
+
+void Tmain::openRecent(int slot) {
+  const std::string path = settings_.values.config.recentDatabases[static_cast<std::size_t>(slot)];
+  if (path.empty()) return;
+  lifecycle_->open(path);
+}
+
+void Tmain::clearRecentList() {
+  clearRecentDatabases(settings_.values.config);
+  recentDatabasesChanged();
+  settings_.save();
+}
+
+void Tmain::openDatabaseOptions() {
+  if (!session_.databaseOpen) {
+    messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
+    return;
+  }
+}
+
+void Tmain::openHelp() {
+  const auto manual = setup_.folders.installDir / "dokumentacja" / "instrukcja.pdf";
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(manual.c_str())));
+}
+
+void Tmain::showAbout() {
+  TFabout about(this);
+  about.exec();
+}
+
+void Tmain::guarded(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    messages_->showInfo(common::ui::programErrorText(error.what()),
+                        common::ui::kProgramErrorTitle);
+  }
+}
+
+void Tmain::runFirstPaint() {
+  if (!firstPaint_) return;
+  firstPaint_ = false;
+  guarded([this] { lifecycle_->firstPaint(setup_.commandLineDatabase); });
+}
+
+void Tmain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The start-up questions come once the window is on screen.
+  if (firstPaint_) QTimer::singleShot(0, this, &Tmain::runFirstPaint);
+}
+
+bool Tmain::event(QEvent* event) {
+  // Hints go to the second status panel; leaving a control brings back the
+  // last message.
+  if (event->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    messagePanel_->setText(tip.isEmpty() ? statusText_ : tip);
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void Tmain::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  guarded([this, &mayClose] { mayClose = lifecycle_->prepareExit(); });
+  if (mayClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace budget::ui

@@ -1,15 +1,129 @@
 #pragma once
+// The main window: menus, toolbar, the notebook of twelve tabs, the welcome
+// panels and the status bar. It owns the session and runs the database
+// lifecycle; the tabs show the session's data.
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "budget/data/session.h"
+#include "budget/mainwin/lifecycle.h"
+#include "budget/mainwin/main_view.h"
+#include "common/clock.h"
+#include "common/formats.h"
+#include "common/program_folders.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+
+namespace common::ui {
+class QtMessageDialogs;
+}
 
 namespace budget::ui {
 
-// The main window of the home-budget program.
-class Tmain : public QMainWindow {
+class MainMenuTab;
+class QtLifecycleInteraction;
+
+// What the main window needs from the outside world; tests substitute it.
+struct TmainSetup {
+  common::ProgramFolders folders;
+  const common::Clock* clock = nullptr;  // the system clock when null
+  common::Separators separators;
+  std::optional<std::string> commandLineDatabase;
+};
+
+enum TabIndex {
+  kMainMenuTab = 0,
+  kBalanceTab = 1,
+  kBudgetStatusTab = 2,
+  kForecastTab = 10,
+  kChartsTab = 11,
+  kTabCount = 12,
+};
+
+class Tmain : public QMainWindow, public MainView {
   Q_OBJECT
 
  public:
-  explicit Tmain(QWidget* parent = nullptr);
+  explicit Tmain(TmainSetup setup, QWidget* parent = nullptr);
+  ~Tmain() override;
+
+  Session& session() { return session_; }
+  DatabaseLifecycle& lifecycle() { return *lifecycle_; }
+  common::MessageDialogs& messages();
+
+  // MainView
+  void showDatabaseLook(bool databaseOpen) override;
+  void showMainMenuTab() override;
+  void setStatusText(std::string_view text) override;
+  void showDatabaseData() override;
+  void refreshLedgerGrids() override;
+  void refreshCurrentTab() override;
+  void periodChanged() override;
+  void recentDatabasesChanged() override;
+
+  // The start-up steps of the first paint; runs once.
+  void runFirstPaint();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildFileMenu();
+  void buildEditMenu();
+  void buildViewMenu();
+  void buildToolsMenu();
+  void buildHelpMenus();
+  void buildToolbar();
+  void buildCentralArea();
+  void buildStatusBar();
+  QAction* addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {},
+                     bool needsDatabase = false);
+  void onTabChanged(int index);
+  void showTab(int index);
+  void openRecent(int slot);
+  void clearRecentList();
+  void openDatabaseOptions();
+  void openHelp();
+  void showAbout();
+  void guarded(const std::function<void()>& action);
+
+  common::SystemClock systemClock_;
+  TmainSetup setup_;
+  common::Formats formats_;
+  Session session_;
+  SettingsFile settings_;
+  common::ui::QtMessageDialogs* messages_ = nullptr;
+  std::unique_ptr<QtLifecycleInteraction> interaction_;
+  std::unique_ptr<DatabaseLifecycle> lifecycle_;
+
+  QTabWidget* karta_ = nullptr;
+  MainMenuTab* mainMenuTab_ = nullptr;
+  QWidget* intro1_ = nullptr;
+  QWidget* intro2_ = nullptr;
+  QLabel* datePanel_ = nullptr;
+  QLabel* messagePanel_ = nullptr;
+  QString statusText_;
+  QMenu* editMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* toolsMenu_ = nullptr;
+  std::array<QAction*, kRecentDatabaseCount> recentActions_{};
+  std::vector<QAction*> databaseActions_;
+  std::vector<QAction*> editActions_;  // cut, copy, delete, select all
+  QAction* undoAction_ = nullptr;
+  bool firstPaint_ = true;
+  bool enteringTab_ = false;
 };
 
 }  // namespace budget::ui

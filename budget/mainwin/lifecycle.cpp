@@ -1,0 +1,291 @@
+#include "budget/mainwin/lifecycle.h"
+
+#include <system_error>
+
+#include "budget/data/header_file.h"
+#include "budget/data/period_io.h"
+#include "budget/data/side_files.h"
+#include "budget/mainwin/month_names.h"
+#include "common/cp1250.h"
+#include "common/date_text.h"
+
+namespace budget {
+namespace {
+
+using common::cp;
+
+constexpr std::string_view kHeaderExtension = ".gwb";
+constexpr std::string_view kProgramTitle = "Grosiwo";
+
+void removeQuietly(const std::string& file) {
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+}
+
+}  // namespace
+
+std::string noDatabaseStatusText() {
+  return cp(
+      "Brak załadowanej bazy danych. Wczytaj lub stwórz nową bazę danych wybierając "
+      "odpowiedną opcję");
+}
+
+DatabaseLifecycle::DatabaseLifecycle(Session& session, const common::Formats& formats,
+                                     LifecycleInteraction& ui, MainView& view,
+                                     SettingsFile& settings)
+    : session_(session), formats_(formats), ui_(ui), view_(view), settings_(settings) {}
+
+void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
+  if (session_.databaseOpen && session_.periodModified) {
+    writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  }
+  if (!headerPath) headerPath = ui_.chooseDatabaseToOpen();
+  if (!headerPath) return;
+  const DatabasePath path = splitDatabasePath(*headerPath);
+  if (!std::filesystem::is_regular_file(path.headerPath())) {
+    // The database that is open stays open: its changes were saved above.
+    ui_.showInfo(cp("Nie odnaleziono bazy"), cp("Błąd"));
+    return;
+  }
+  leaveDatabase();
+  session_.path = path;
+  bool convertOlder = false;
+  if (!readDatabaseFiles(convertOlder)) return;
+  if (convertOlder) {
+    session_.periodModified = true;
+    writeHeader(session_.path.file(kHeaderExtension), session_.db());
+    removeQuietly(session_.path.headerPath());
+    session_.path.ext = std::string(kHeaderExtension);
+  }
+  if (!checkPassword()) return;
+  enterDatabaseLook();
+  rememberOpenedDatabase();
+}
+
+bool DatabaseLifecycle::readDatabaseFiles(bool& convertOlder) {
+  const DatabasePath& path = session_.path;
+  readShoppingList(path.file(".slz"), session_.shoppingList);
+  convertOlder = isOlderProductHeader(path);
+  if (convertOlder) {
+    ui_.showInfo(cp("Otworzono bazę programu Kaletko 5.0. Dane zostaną zapisane jako baza "
+                    "programu Grosiwo"),
+                 cp("Informacja"));
+  }
+  readNotes(path.file(".snt"), session_.notes);
+  readHeader(path.headerPath(), session_.db());
+  readDictionary(path.file(".gwo"), session_.dictionary);
+  const int lastPeriod = session_.db().periodCount;  // 1..100, as the header reader keeps it
+  session_.currentPeriod = static_cast<std::uint8_t>(lastPeriod);
+  return readPeriod(session_, lastPeriod, ui_);
+}
+
+bool DatabaseLifecycle::checkPassword() {
+  const auto& password = session_.db().password;
+  if (password.empty()) return true;
+  session_.enteredPassword = ui_.askPassword();
+  if (session_.enteredPassword == password) return true;
+  ui_.showInfo(cp("Podano złe hasło dostępu"), cp("UWAGA !"));
+  leaveDatabase();
+  return false;
+}
+
+void DatabaseLifecycle::enterDatabaseLook() {
+  session_.databaseOpen = true;
+  session_.askBeforeDelete = session_.db().askBeforeDelete;
+  view_.showDatabaseLook(true);
+  view_.refreshLedgerGrids();
+  view_.showDatabaseData();
+  view_.periodChanged();
+  view_.refreshCurrentTab();
+}
+
+void DatabaseLifecycle::leaveDatabase() {
+  session_.databaseOpen = false;
+  view_.setStatusText(noDatabaseStatusText());
+  resetDatabaseData();
+  view_.showDatabaseLook(false);
+  view_.showMainMenuTab();
+  view_.periodChanged();
+}
+
+void DatabaseLifecycle::rememberOpenedDatabase() {
+  rememberDatabase(settings_.values.config, session_.path.file(kHeaderExtension));
+  view_.recentDatabasesChanged();
+  settings_.save();
+}
+
+void DatabaseLifecycle::create() {
+  if (session_.databaseOpen) {
+    ui_.showInfo(cp("Baza już istnieje. Zamknij istniejącą bazę"), kProgramTitle);
+    return;
+  }
+  view_.setStatusText(cp("Podaj nazwę nowo tworzonej bazy"));
+  const auto chosen = ui_.chooseDatabaseToCreate();
+  if (!chosen) {
+    view_.refreshCurrentTab();
+    ui_.showInfo(cp("Operację anulowano"), kProgramTitle);
+    return;
+  }
+  resetDatabaseData();
+  resetGroupNames(session_.db().groupNames);
+  session_.path = splitDatabasePath(*chosen);
+  fillNewDatabase();
+  session_.periodModified = true;
+  writePeriod(session_, 1, SaveMode::WithoutQuestion, ui_, formats_);
+  view_.setStatusText("");
+  if (!ui_.runNewDatabaseOptions()) {
+    view_.refreshCurrentTab();
+    ui_.showInfo(cp("Operację anulowano"), kProgramTitle);
+    removeQuietly(session_.path.file(".0"));
+    removeQuietly(session_.path.file(kHeaderExtension));
+    resetDatabaseData();
+    return;
+  }
+  readDictionary(session_.path.file(".gwo"), session_.dictionary);
+  enterDatabaseLook();
+  view_.showMainMenuTab();
+  rememberOpenedDatabase();
+}
+
+void DatabaseLifecycle::fillNewDatabase() {
+  BudgetDatabase& db = session_.db();
+  const common::DateText today = common::todayText(formats_);
+  db.ownerName = "Anonimowy";
+  db.otherData = "brak";
+  db.askBeforeDelete = true;
+  db.createdDate = today;
+  db.lastSaveDate = "Brak";
+  db.password.clear();
+  db.periods = {};
+  db.periodCount = 1;
+  db.periodEntry(1).dates = today.str() + "brak";
+  db.periodEntry(1).name = longMonthName(formats_.today().month);
+  clearPeriodLedgers(db.period);
+  session_.currentPeriod = 1;
+  session_.askBeforeDelete = true;
+}
+
+void DatabaseLifecycle::save() {
+  if (!session_.databaseOpen) {
+    ui_.showInfo(cp("Brak załadowanej bazy"), kProgramTitle);
+    return;
+  }
+  writePeriod(session_, session_.currentPeriod, SaveMode::WithoutQuestion, ui_, formats_);
+  view_.showDatabaseData();
+}
+
+void DatabaseLifecycle::saveAs() {
+  if (!session_.databaseOpen) return;
+  const auto chosen = ui_.chooseDatabaseToCreate();
+  if (!chosen) return;
+  session_.periodModified = true;
+  writePeriod(session_, session_.currentPeriod, SaveMode::WithoutQuestion, ui_, formats_);
+  const DatabasePath oldPath = session_.path;
+  const DatabasePath newPath = splitDatabasePath(*chosen);
+  for (int p = 1; p <= session_.db().periodCount; ++p) {
+    session_.path = oldPath;
+    if (!readPeriod(session_, p, ui_)) {
+      // An unreadable period stops the copy; the old database stays loaded.
+      readPeriod(session_, session_.currentPeriod, ui_);
+      view_.refreshLedgerGrids();
+      return;
+    }
+    session_.path = newPath;
+    session_.periodModified = true;
+    writePeriod(session_, p, SaveMode::WithoutQuestion, ui_, formats_);
+  }
+  readPeriod(session_, session_.currentPeriod, ui_);
+  view_.refreshLedgerGrids();
+  view_.showDatabaseData();
+  writeShoppingList(session_.path.file(".slz"), session_.shoppingList);
+  ui_.showInfo(cp("Dane zostały zapisane pod nową nazwą"), kProgramTitle);
+}
+
+void DatabaseLifecycle::close() {
+  if (!session_.databaseOpen) {
+    ui_.showInfo(cp("Brak bazy danych"), kProgramTitle);
+    return;
+  }
+  if (!ui_.askYesNo(cp("Czy zamknąć bazę ?"), cp("Zamknięcie bazy"))) return;
+  // Saved before the database is marked closed, so a failed write keeps it open.
+  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  leaveDatabase();
+  view_.showDatabaseData();
+}
+
+void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppend) {
+  if (period == session_.currentPeriod) return;
+  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  const std::uint8_t previous = session_.currentPeriod;
+  session_.currentPeriod = static_cast<std::uint8_t>(period);
+  if (!readPeriod(session_, period, ui_)) {
+    // Back to the period left, so an unreadable file is never overwritten
+    // with what little could be read of it.
+    session_.currentPeriod = previous;
+    readPeriod(session_, previous, ui_);
+  } else if (plannedRowsToAppend) {
+    appendPlannedRows(*plannedRowsToAppend);
+    view_.showMainMenuTab();
+  }
+  view_.periodChanged();
+  view_.refreshLedgerGrids();
+  view_.showDatabaseData();
+}
+
+void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {
+  Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
+  session_.periodModified = true;
+  for (const LedgerEntry& row : rows) {
+    if (!planned.append(row)) {
+      ui_.showInfo(cp("Za dużo danych w bazie Planowanie"), kProgramTitle);
+      return;
+    }
+  }
+}
+
+void DatabaseLifecycle::firstPaint(const std::optional<std::string>& commandLineDatabase) {
+  if (commandLineDatabase) {
+    open(*commandLineDatabase);
+    return;
+  }
+  settings_.save();
+  const TconfigGW& config = settings_.values.config;
+  const std::string recent = config.recentDatabases[0];
+  if (recent.empty()) {
+    if (ui_.askYesNo(cp("Czy stworzyć nową bazę danych?"), "Pytanie")) create();
+    return;
+  }
+  if (config.pytajOostatniaBaze &&
+      ui_.askYesNo(cp("Czy otworzyć ostatnio używaną bazę?") + "\n\n" + common::utf8ToCp1250(recent),
+                   "Pytanie")) {
+    open(recent);
+  }
+}
+
+bool DatabaseLifecycle::prepareExit() {
+  if (settings_.values.config.pytajPrzedZamknieciem &&
+      !ui_.askYesNo(cp("Czy chcesz zakończyć pracę?"), cp("Zakończenie pracy"))) {
+    return false;
+  }
+  if (session_.databaseOpen) {
+    writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  }
+  return true;
+}
+
+void DatabaseLifecycle::databaseDeleted() {
+  leaveDatabase();
+  view_.showDatabaseData();
+  ui_.showInfo(cp("Usunięto bazę danych. Wszystkie pliki bazy zostały skasowane"), kProgramTitle);
+}
+
+void DatabaseLifecycle::resetDatabaseData() {
+  BudgetDatabase& db = session_.db();
+  db.bankAccounts = {};
+  for (FixedIncome& income : db.period.fixedIncomes) income = {false, "  ", 0.0, ""};
+  for (FixedExpense& expense : db.period.fixedExpenses) expense = {false, 1, 0.0, ""};
+  session_.shoppingList = {};
+  session_.notes = {};
+}
+
+}  // namespace budget

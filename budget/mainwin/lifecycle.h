@@ -1,0 +1,75 @@
+#pragma once
+// Creating, opening, saving, saving under a new name and closing databases,
+// switching periods, the start-up questions and ending the program. File
+// errors propagate as common::FileError to the program-wide error handler;
+// the loaded period then keeps its changes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "budget/data/ledger.h"
+#include "budget/data/session.h"
+#include "budget/data/settings.h"
+#include "budget/mainwin/lifecycle_interaction.h"
+#include "budget/mainwin/main_view.h"
+#include "common/formats.h"
+
+namespace budget {
+
+// The program settings together with the file they are saved to.
+struct SettingsFile {
+  ProgramSettings values;
+  std::filesystem::path path;
+
+  void save() const { saveSettings(path, values); }
+};
+
+class DatabaseLifecycle {
+ public:
+  DatabaseLifecycle(Session& session, const common::Formats& formats, LifecycleInteraction& ui,
+                    MainView& view, SettingsFile& settings);
+
+  // Opens a database; with a path (recent list, start-up, command line) no
+  // file dialog is shown.
+  void open(std::optional<std::string> headerPath = std::nullopt);
+  // Creates a new database through the save dialog and the options dialog.
+  void create();
+  void save();
+  void saveAs();
+  void close();
+  // Loads another period, saving (with the question) the one left first.
+  // Rows to append come from a planned-expense copy to that period.
+  void switchPeriod(int period, const Ledger* plannedRowsToAppend = nullptr);
+  // The start-up questions of the first paint: open the command-line
+  // database, or offer the most recent database, or offer a new one.
+  void firstPaint(const std::optional<std::string>& commandLineDatabase);
+  // Asks before ending (when the option says so) and saves the loaded
+  // period; false when the program must keep running.
+  bool prepareExit();
+  // After the options dialog deleted the open database.
+  void databaseDeleted();
+  // The database data of a closed database: bank accounts, fixed slots,
+  // shopping list and notes emptied.
+  void resetDatabaseData();
+
+ private:
+  bool readDatabaseFiles(bool& convertOlder);
+  bool checkPassword();
+  void enterDatabaseLook();
+  void leaveDatabase();
+  void rememberOpenedDatabase();
+  void fillNewDatabase();
+  void appendPlannedRows(const Ledger& rows);
+
+  Session& session_;
+  const common::Formats& formats_;
+  LifecycleInteraction& ui_;
+  MainView& view_;
+  SettingsFile& settings_;
+};
+
+// Status-bar text shown while no database is loaded (Windows-1250).
+std::string noDatabaseStatusText();
+
+}  // namespace budget

@@ -1,0 +1,31 @@
+#include "budget/mainwin/ui/about.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace budget::ui {
+
+TFabout::TFabout(QWidget* parent) : QDialog(parent) {
+  setObjectName("TFabout");
+  setWindowTitle("Grosiwo Max");
+  auto* header = new QLabel("O programie ");
+  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  auto* name = new QLabel("Grosiwo 6.0.6 Max");
+  name->setStyleSheet("font-weight: bold; font-size: 14pt;");
+  auto* link = new QLabel("<a href=\"https://grosiwo.pl\">https://grosiwo.pl</a>");
+  link->setObjectName("link");
+  link->setOpenExternalLinks(true);
+  auto* ok = new QPushButton("&OK");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(header);
+  layout->addWidget(name, 0, Qt::AlignCenter);
+  layout->addWidget(new QLabel("Zapraszamy na:"), 0, Qt::AlignCenter);
+  layout->addWidget(link, 0, Qt::AlignCenter);
+  layout->addWidget(ok, 0, Qt::AlignCenter);
+  setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+}
+
+}  // namespace budget::ui

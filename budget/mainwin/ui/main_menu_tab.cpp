@@ -1,0 +1,158 @@
+#include "budget/mainwin/ui/main_menu_tab.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "budget/data/session.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+namespace {
+
+using common::ui::toQt;
+
+const QString kNoData = QStringLiteral("b.d.");
+
+QLineEdit* readOnlyField(const char* name) {
+  auto* field = new QLineEdit;
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  return field;
+}
+
+QFrame* rule() {
+  auto* line = new QFrame;
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+
+}  // namespace
+
+MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      info_(new QFrame(this)),
+      uzytkownik_(readOnlyField("uzytkownik")),
+      innedane_(new QPlainTextEdit),
+      datautworzenia_(readOnlyField("datautworzenia")),
+      ostatnizapis_(readOnlyField("ostatnizapis")),
+      iloscokresow_(readOnlyField("iloscokresow")),
+      biezacyokres_(new QComboBox),
+      pierwszywpis_(readOnlyField("pierwszywpis")),
+      ostatniwpis_(readOnlyField("ostatniwpis")),
+      okresNazwa_(new QLabel(this)) {
+  setObjectName("glownemenu");
+  info_->setObjectName("info");
+  info_->setFrameShape(QFrame::StyledPanel);
+  innedane_->setObjectName("innedane");
+  innedane_->setReadOnly(true);
+  innedane_->setFixedHeight(60);
+  biezacyokres_->setObjectName("biezacyokres");
+  okresNazwa_->setObjectName("OkresNazwa");
+  okresNazwa_->setStyleSheet("color: red; font-weight: bold; font-size: 12pt;");
+
+  auto* title = new QLabel("Informacje o bazie:");
+  title->setStyleSheet("font-weight: bold;");
+  auto* dataForm = new QFormLayout;
+  dataForm->addRow("Użytkownik:", uzytkownik_);
+  dataForm->addRow("Inne dane:", innedane_);
+  dataForm->addRow("Data utworzenia bazy:", datautworzenia_);
+  dataForm->addRow("Data ostatniego zapisu:", ostatnizapis_);
+  dataForm->addRow("Ilość okresów księgowania:", iloscokresow_);
+  auto* options = new QPushButton("Opcje bazy");
+  options->setObjectName("opcjebazy");
+  auto* periodForm = new QFormLayout;
+  periodForm->addRow("Bieżący okres księgowania:", biezacyokres_);
+  periodForm->addRow("Data utworzenia okresu:", pierwszywpis_);
+  periodForm->addRow("Data modyfikacji okresu:", ostatniwpis_);
+  auto* note = new QLabel(
+      "Jeśli chcesz dodać nowy okres, usunąć istniejący lub zmienić nazwę - idź to ekranu "
+      "'opcje bazy'");
+  note->setWordWrap(true);
+
+  auto* layout = new QVBoxLayout(info_);
+  layout->addWidget(title);
+  layout->addLayout(dataForm);
+  layout->addWidget(options, 0, Qt::AlignRight);
+  layout->addWidget(rule());
+  layout->addWidget(new QLabel("Wybierz okres księgowania do edycji:"));
+  layout->addLayout(periodForm);
+  layout->addWidget(note);
+  info_->setFixedWidth(520);
+  info_->adjustSize();
+
+  connect(options, &QPushButton::clicked, this, &MainMenuTab::optionsRequested);
+  connect(biezacyokres_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!filling_ && index >= 0) emit periodChosen(index + 1);
+  });
+  showNoData();
+}
+
+void MainMenuTab::showDatabaseData() {
+  if (!session_.databaseOpen) {
+    showNoData();
+    return;
+  }
+  const BudgetDatabase& db = session_.db();
+  uzytkownik_->setText(toQt(db.ownerName));
+  innedane_->setPlainText(toQt(db.otherData));
+  datautworzenia_->setText(toQt(db.createdDate));
+  ostatnizapis_->setText(toQt(db.lastSaveDate));
+  iloscokresow_->setText(QString::number(db.periodCount));
+  fillPeriodList();
+  const AccountingPeriod& current = db.periodEntry(session_.currentPeriod);
+  pierwszywpis_->setText(toQt(current.createdDate()));
+  ostatniwpis_->setText(toQt(current.modifiedDate()));
+  okresNazwa_->setText(toQt(current.name));
+  okresNazwa_->adjustSize();
+  placeInfoPanel();
+}
+
+void MainMenuTab::fillPeriodList() {
+  filling_ = true;
+  biezacyokres_->clear();
+  const BudgetDatabase& db = session_.db();
+  for (int p = 1; p <= db.periodCount; ++p) biezacyokres_->addItem(toQt(db.periodEntry(p).name));
+  biezacyokres_->setCurrentIndex(session_.currentPeriod - 1);
+  biezacyokres_->setEnabled(true);
+  filling_ = false;
+}
+
+void MainMenuTab::showNoData() {
+  for (QLineEdit* field : {uzytkownik_, datautworzenia_, ostatnizapis_, iloscokresow_,
+                           pierwszywpis_}) {
+    field->setText(kNoData);
+  }
+  ostatniwpis_->setText(QStringLiteral("b.d"));
+  innedane_->setPlainText(kNoData);
+  filling_ = true;
+  biezacyokres_->clear();
+  biezacyokres_->addItem(kNoData);
+  biezacyokres_->setEnabled(false);
+  filling_ = false;
+  okresNazwa_->clear();
+}
+
+void MainMenuTab::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeInfoPanel();
+}
+
+// The panel sits centred horizontally, a quarter of the free height down.
+void MainMenuTab::placeInfoPanel() {
+  info_->adjustSize();
+  const int x = std::max(0, (width() - info_->width()) / 2);
+  const int y = std::max(0, (height() - info_->height()) / 4);
+  info_->move(x, y);
+  okresNazwa_->move(std::max(0, width() - okresNazwa_->width() - 12), 8);
+  info_->show();
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,212 @@
+// Menus and toolbar of the main window.
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "budget/mainwin/ui/mainwin.h"
+#include "common/cp1250.h"
+
+namespace budget::ui {
+namespace {
+
+struct ViewEntry {
+  const char* caption;
+  QKeySequence shortcut;
+  int tab;
+};
+
+}  // namespace
+
+QAction* Tmain::addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut,
+                          bool needsDatabase) {
+  QAction* action = menu->addAction(caption);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  if (needsDatabase) databaseActions_.push_back(action);
+  return action;
+}
+
+void Tmain::buildMenus() {
+  buildFileMenu();
+  buildEditMenu();
+  buildViewMenu();
+  buildToolsMenu();
+  buildHelpMenus();
+}
+
+void Tmain::buildFileMenu() {
+  QMenu* file = menuBar()->addMenu("&Plik");
+  connect(addAction(file, "&Nowy", QKeySequence("Ctrl+N")), &QAction::triggered, this,
+          [this] { guarded([this] { lifecycle_->create(); }); });
+  connect(addAction(file, "&Otwórz...", QKeySequence("Ctrl+O")), &QAction::triggered, this,
+          [this] { guarded([this] { lifecycle_->open(); }); });
+  QMenu* recent = file->addMenu("Ostatnio otwierane");
+  for (int slot = 0; slot < kRecentDatabaseCount; ++slot) {
+    recentActions_[static_cast<std::size_t>(slot)] = recent->addAction(QString());
+    connect(recentActions_[static_cast<std::size_t>(slot)], &QAction::triggered, this,
+            [this, slot] { guarded([this, slot] { openRecent(slot); }); });
+  }
+  recent->addSeparator();
+  connect(recent->addAction("Wyczyść listę"), &QAction::triggered, this,
+          [this] { guarded([this] { clearRecentList(); }); });
+  connect(addAction(file, "&Zapisz", QKeySequence("Ctrl+S"), true), &QAction::triggered, this,
+          [this] { guarded([this] { lifecycle_->save(); }); });
+  connect(addAction(file, "Z&apisz jako...", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { lifecycle_->saveAs(); }); });
+  connect(addAction(file, "Z&amknij bazę", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { lifecycle_->close(); }); });
+  file->addSeparator();
+  addAction(file, "Archiwizacja danych", {}, true);
+  addAction(file, "Odtwórz z kopii zapasowej");
+  file->addSeparator();
+  addAction(file, "Opcje programu Grosiwo");
+  connect(addAction(file, "Op&cje bazy", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { openDatabaseOptions(); }); });
+  file->addSeparator();
+  addAction(file, "Zablokuj program");
+  addAction(file, "&Drukuj", {}, true);
+  file->addSeparator();
+  connect(addAction(file, "Za&kończ", QKeySequence("Alt+F4")), &QAction::triggered, this,
+          &QWidget::close);
+}
+
+void Tmain::buildEditMenu() {
+  editMenu_ = menuBar()->addMenu("&Edycja");
+  undoAction_ = addAction(editMenu_, "&Cofnij", QKeySequence("Ctrl+Z"));
+  undoAction_->setEnabled(false);
+  editMenu_->addSeparator();
+  editActions_ = {
+      addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X")),
+      addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C")),
+      addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete)),
+      addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A")),
+  };
+  // Insert adds a row on the current ledger tab; the entry itself is hidden
+  // but its shortcut works while the window has a database.
+  QAction* insert = new QAction("Dopisz", this);
+  insert->setShortcut(QKeySequence(Qt::Key_Insert));
+  QWidget::addAction(insert);
+  databaseActions_.push_back(insert);
+}
+
+void Tmain::buildViewMenu() {
+  viewMenu_ = menuBar()->addMenu("&Widok");
+  connect(addAction(viewMenu_, "Główne menu", QKeySequence("Ctrl+F1")), &QAction::triggered, this,
+          [this] {
+            karta_->setCurrentIndex(kMainMenuTab);
+            if (session_.databaseOpen) {
+              setStatusText(common::cp("Dane dotyczące użytkownika i wybranego okresu kięgowania"));
+            }
+          });
+  const ViewEntry entries[] = {
+      {"Bilans", QKeySequence("Ctrl+F2"), 1},
+      {"Stan konta", QKeySequence("Ctrl+F3"), 2},
+      {"Rozchód", QKeySequence("Ctrl+F4"), 3},
+      {"Przychód", QKeySequence("Ctrl+F5"), 4},
+      {"Długi / pożyczki", QKeySequence("Ctrl+F6"), 5},
+      {"Planowanie", QKeySequence("Ctrl+F7"), 6},
+      {"ROR 1", QKeySequence("Ctrl+F8"), 7},
+      {"ROR 2", QKeySequence("Ctrl+F11"), 8},
+      {"ROR 3", QKeySequence("Ctrl+F12"), 9},
+      {"Prognoza", QKeySequence("Ctrl+F9"), 10},
+      {"Wykresy", QKeySequence("Ctrl+F10"), 11},
+  };
+  for (const ViewEntry& entry : entries) {
+    const int tab = entry.tab;
+    connect(addAction(viewMenu_, entry.caption, entry.shortcut, true), &QAction::triggered, this,
+            [this, tab] { showTab(tab); });
+  }
+}
+
+void Tmain::buildToolsMenu() {
+  toolsMenu_ = menuBar()->addMenu("&Narzędzia");
+  addAction(toolsMenu_, "Pokaż listę zakupów", QKeySequence("Shift+Ctrl+F1"), true);
+  addAction(toolsMenu_, "Edytuj listę zakupów", QKeySequence("Shift+Ctrl+F2"), true);
+  addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true);
+  toolsMenu_->addSeparator();
+  addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true)
+      ->setObjectName("zmiennazwygrup");
+  addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true)->setObjectName("eksportgrup");
+  addAction(toolsMenu_, "Importuj grupy wydatków", {}, true)->setObjectName("importgrup");
+  toolsMenu_->addSeparator();
+  addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true)
+      ->setObjectName("slownik");
+  toolsMenu_->addSeparator();
+  addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true);
+  addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true);
+}
+
+void Tmain::buildHelpMenus() {
+  QMenu* addons = menuBar()->addMenu("&Dodatki");
+  addAction(addons, "Zainstaluj dodatek");
+  QMenu* help = menuBar()->addMenu("Pomo&c");
+  connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
+          &Tmain::openHelp);
+  addAction(help, "Porada dnia");
+  help->addSeparator();
+  addAction(help, "Sprawdź aktualizację programu");
+  addAction(help, "Pokaż najświeższe wiadomości");
+  help->addSeparator();
+  connect(addAction(help, "O prog&ramie"), &QAction::triggered, this, &Tmain::showAbout);
+}
+
+void Tmain::buildToolbar() {
+  QToolBar* bar = addToolBar("Pasek narzędzi");
+  bar->setObjectName("pasek");
+  bar->setMovable(false);
+  bar->setIconSize(QSize(24, 24));
+  struct Button {
+    const char* name;
+    const char* hint;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallback;
+    bool needsDatabase;
+  };
+  const Button buttons[] = {
+      {"b1", "Nowa baza", "document-new", QStyle::SP_FileIcon, false},
+      {"b2", "Otwórz bazę", "document-open", QStyle::SP_DialogOpenButton, false},
+      {"b3", "Zapisz bazę", "document-save", QStyle::SP_DialogSaveButton, true},
+      {"b4", "Zamknij bazę", "document-close", QStyle::SP_DialogCloseButton, true},
+      {"b6", "Zablokuj program", "system-lock-screen", QStyle::SP_BrowserStop, true},
+      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
+      {"b5", "Opcje bazy", "document-properties", QStyle::SP_FileDialogDetailedView, true},
+      {"b7", "Edycja nazw grup wydatków", "format-justify-fill", QStyle::SP_FileDialogListView,
+       true},
+      {"ToolButton3", "Słownik opisów operacji", "accessories-dictionary",
+       QStyle::SP_FileDialogContentsView, true},
+      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
+      {"b8", "Rejestr liczników", "utilities-system-monitor", QStyle::SP_ComputerIcon, false},
+      {"b9", "Lista zakupów", "view-list-text", QStyle::SP_FileDialogListView, true},
+      {"b10", "Notatnik", "accessories-text-editor", QStyle::SP_FileIcon, true},
+      {"ToolButton2", "Kalkulator", "accessories-calculator", QStyle::SP_DesktopIcon, false},
+      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
+      {"b12", "Drukowanie", "document-print", QStyle::SP_DriveFDIcon, true},
+      {"b11", "Pomoc", "help-contents", QStyle::SP_DialogHelpButton, false},
+  };
+  for (const Button& button : buttons) {
+    if (!button.name) {
+      bar->addSeparator();
+      continue;
+    }
+    const QIcon icon = QIcon::fromTheme(button.themeIcon, style()->standardIcon(button.fallback));
+    QAction* action = bar->addAction(icon, button.hint);
+    action->setObjectName(button.name);
+    action->setToolTip(button.hint);
+    action->setStatusTip(button.hint);
+    if (button.needsDatabase) databaseActions_.push_back(action);
+  }
+  const auto connectButton = [&](const char* name, auto slot) {
+    connect(bar->findChild<QAction*>(name), &QAction::triggered, this, slot);
+  };
+  connectButton("b1", [this] { guarded([this] { lifecycle_->create(); }); });
+  connectButton("b2", [this] { guarded([this] { lifecycle_->open(); }); });
+  connectButton("b3", [this] { guarded([this] { lifecycle_->save(); }); });
+  connectButton("b4", [this] { guarded([this] { lifecycle_->close(); }); });
+  connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
+  connectButton("b11", [this] { openHelp(); });
+}
+
+}  // namespace budget::ui

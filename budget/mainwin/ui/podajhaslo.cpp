@@ -1,0 +1,39 @@
+#include "budget/mainwin/ui/podajhaslo.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace budget::ui {
+
+Tpodajhaslo::Tpodajhaslo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      haslo1_(new QLineEdit) {
+  setObjectName("Tpodajhaslo");
+  setWindowTitle("Grosiwo Max");
+  setModal(true);
+  auto* header = new QLabel("Podaj hasło dostępu");
+  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  haslo1_->setObjectName("haslo1");
+  haslo1_->setEchoMode(QLineEdit::Password);
+  haslo1_->setMaxLength(10);
+  auto* ok = new QPushButton("   &OK        ");
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(header);
+  layout->addWidget(haslo1_);
+  layout->addWidget(ok, 0, Qt::AlignCenter);
+  setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
+}
+
+QString Tpodajhaslo::ask() {
+  haslo1_->clear();
+  haslo1_->setFocus();
+  exec();
+  return haslo1_->text();
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,36 @@
+#pragma once
+// The lifecycle's questions answered with the program's real dialogs.
+
+#include <functional>
+
+#include "budget/mainwin/lifecycle_interaction.h"
+#include "common/ui/message_dialogs.h"
+
+class QWidget;
+
+namespace budget::ui {
+
+class Tpodajhaslo;
+
+class QtLifecycleInteraction : public LifecycleInteraction {
+ public:
+  QtLifecycleInteraction(QWidget* window, common::MessageDialogs& messages);
+
+  void showInfo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  std::optional<std::string> chooseDatabaseToOpen() override;
+  std::optional<std::string> chooseDatabaseToCreate() override;
+  std::string askPassword() override;
+  bool runNewDatabaseOptions() override;
+
+  // The options dialog of a new database, supplied by the main window.
+  void setNewDatabaseOptions(std::function<bool()> run) { newDatabaseOptions_ = std::move(run); }
+
+ private:
+  QWidget* window_;
+  common::MessageDialogs& messages_;
+  Tpodajhaslo* password_;
+  std::function<bool()> newDatabaseOptions_;
+};
+
+}  // namespace budget::ui
