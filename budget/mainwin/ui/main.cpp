@@ -1,5 +1,7 @@
-#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "budget/mainwin/ui/mainwin.h"
 #include "common/ui/guarded_application.h"
@@ -7,6 +9,12 @@
 int main(int argc, char* argv[]) {
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Grosiwo 6.0 Max");
+  // The program speaks Polish, so Qt's own dialogs (file choosers) do too.
+  QTranslator qtTranslations;
+  if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qtTranslations);
+  }
   budget::ui::TmainSetup setup;
   const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
   setup.folders = common::resolveProgramFolders(exeDir, common::systemEnvironment());
