@@ -25,10 +25,10 @@ std::uint8_t subtractWrap255(std::uint8_t c, std::uint8_t k) {
 std::uint8_t addMod256(std::uint8_t c, std::uint8_t k) { return static_cast<std::uint8_t>(c + k); }
 std::uint8_t subtractMod256(std::uint8_t c, std::uint8_t k) { return static_cast<std::uint8_t>(c - k); }
 
-using Step = std::uint8_t (*)(std::uint8_t, std::uint8_t);
-
-// Applies `odd` to odd positions and `even` to even ones, each with its key byte.
-void transform(FieldBytes field, KeyOffset offset, Step odd, Step even) {
+// Applies `odd` to odd positions and `even` to even ones, each with its key
+// byte; a template so that the steps inline (a period holds ~28000 fields).
+template <typename OddStep, typename EvenStep>
+void transform(FieldBytes field, KeyOffset offset, OddStep odd, EvenStep even) {
   for (std::size_t j = 1; j < field.size(); ++j) {
     const std::uint8_t k = keyByteFor(j, offset);
     field[j] = (j % 2 == 1) ? odd(field[j], k) : even(field[j], k);

@@ -49,7 +49,7 @@ class FieldCopy {
   std::size_t length() const { return bytes_[0]; }
 
  private:
-  std::array<std::uint8_t, 256> bytes_{};
+  std::array<std::uint8_t, 256> bytes_;  // only the first n + 1 bytes are used
   std::size_t n_;
 };
 
