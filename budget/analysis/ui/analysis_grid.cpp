@@ -1,0 +1,100 @@
+#include "budget/analysis/ui/analysis_grid.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "budget/analysis/grid_text.h"
+
+namespace budget::ui {
+namespace {
+
+// Selected cells take the system highlight colours, except that a cell with
+// a red text keeps it red.
+class RedStaysRedDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>() && foreground.value<QBrush>().color() == Qt::red) {
+      option->palette.setColor(QPalette::HighlightedText, Qt::red);
+    }
+  }
+};
+
+}  // namespace
+
+AnalysisGrid::AnalysisGrid(std::vector<double> columnFactors, int rowHeight, QWidget* parent)
+    : QTableView(parent), columnFactors_(std::move(columnFactors)) {
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setItemDelegate(new RedStaysRedDelegate(this));
+  setWordWrap(false);
+  verticalHeader()->hide();
+  const int height = std::max(rowHeight, fontMetrics().height() + 2);
+  verticalHeader()->setMinimumSectionSize(height);
+  verticalHeader()->setDefaultSectionSize(height);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { background-color: silver; color: black; }"));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+std::pair<int, int> AnalysisGrid::selectedRows() const {
+  const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
+  if (rows.isEmpty()) {
+    const int current = currentIndex().row();
+    return {current, current};
+  }
+  const auto [low, high] = std::minmax_element(
+      rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  return {low->row(), high->row()};
+}
+
+void AnalysisGrid::selectFirstRow() {
+  if (model() == nullptr || model()->rowCount() == 0) return;
+  selectionModel()->setCurrentIndex(model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AnalysisGrid::fitColumns() {
+  const std::vector<int> widths = proportionalColumnWidths(width(), columnFactors_);
+  for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+}
+
+void AnalysisGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  fitColumns();
+}
+
+// Copy and select all act on the grid's text rows, not the current cell.
+void AnalysisGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    emit copyRequested();
+  } else if (event->matches(QKeySequence::SelectAll)) {
+    emit selectAllRequested();
+  } else {
+    QTableView::keyPressEvent(event);
+  }
+}
+
+void AnalysisGrid::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Wy&tnij"))->setEnabled(false);
+  menu.addAction(QStringLiteral("&Kopiuj"), QKeySequence::Copy, this, &AnalysisGrid::copyRequested);
+  menu.addAction(QStringLiteral("&Usuń"))->setEnabled(false);
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Zaznacz &Wszystko"), QKeySequence::SelectAll, this,
+                 &AnalysisGrid::selectAllRequested);
+  menu.exec(event->globalPos());
+}
+
+}  // namespace budget::ui
