@@ -1,0 +1,35 @@
+#include "budget/mainwin/ui/nazwaokresu.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "budget/mainwin/ui/options_ui_helpers.h"
+
+namespace budget::ui {
+
+Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineEdit) {
+  setObjectName("Tnazwaokresu");
+  setWindowTitle("Okres księgowania");
+  setModal(true);
+  nazwa_->setObjectName("nazwa");
+  nazwa_->setMaxLength(40);
+  auto* ok = dialogButton("  &OK    ", "ok");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(nazwa_, &QLineEdit::returnPressed, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(dialogHeader("Podaj nazwę okresu księgowania"));
+  layout->addWidget(nazwa_);
+  layout->addWidget(ok, 0, Qt::AlignCenter);
+  setMinimumWidth(340);
+}
+
+QString Tnazwaokresu::ask(const QString& name) {
+  nazwa_->setText(name);
+  nazwa_->selectAll();
+  nazwa_->setFocus();
+  exec();
+  return nazwa_->text();
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,39 @@
+#include "budget/mainwin/ui/options_ui_helpers.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "common/ui/guarded_application.h"
+
+namespace budget::ui {
+
+QLabel* dialogHeader(const QString& text) {
+  auto* header = new QLabel(text);
+  header->setObjectName("naglowek");
+  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  return header;
+}
+
+QPushButton* dialogButton(const QString& caption, const char* name, const QString& hint) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  if (!hint.isEmpty()) button->setToolTip(hint);
+  return button;
+}
+
+bool runGuarded(const std::function<void()>& action) {
+  auto* app = qobject_cast<common::ui::GuardedApplication*>(QApplication::instance());
+  if (!app) {
+    action();
+    return true;
+  }
+  bool completed = false;
+  app->guarded([&] {
+    action();
+    completed = true;
+  });
+  return completed;
+}
+
+}  // namespace budget::ui

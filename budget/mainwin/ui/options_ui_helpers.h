@@ -1,0 +1,23 @@
+#pragma once
+// Small pieces the database-option dialogs share: the black header band at
+// the top of each dialog and running a button's work under the program-wide
+// error handler.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+
+namespace budget::ui {
+
+// The black band with a white bold header text.
+QLabel* dialogHeader(const QString& text);
+
+// A button with its caption, object name and hint.
+QPushButton* dialogButton(const QString& caption, const char* name, const QString& hint = {});
+
+// Runs the action; an error escaping it goes to the program-wide error
+// handler and the dialog stays open. False when it failed.
+bool runGuarded(const std::function<void()>& action);
+
+}  // namespace budget::ui

@@ -1,0 +1,68 @@
+#include "budget/mainwin/ui/podaniehasla.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "budget/mainwin/ui/options_ui_helpers.h"
+
+namespace budget::ui {
+namespace {
+
+QLineEdit* passwordField(const char* name) {
+  auto* field = new QLineEdit;
+  field->setObjectName(name);
+  field->setEchoMode(QLineEdit::Password);
+  field->setMaxLength(10);
+  return field;
+}
+
+}  // namespace
+
+Tpodaniehasla::Tpodaniehasla(QWidget* parent)
+    : QDialog(parent), haslo_(passwordField("haslo")), potwierdzenie_(passwordField("potwierdzenie")) {
+  setObjectName("Tpodaniehasla");
+  setModal(true);
+  auto* fields = new QFormLayout;
+  fields->addRow("Hasło", haslo_);
+  fields->addRow("Potwierdzenie", potwierdzenie_);
+  auto* ok = dialogButton("  &OK   ", "ok");
+  ok->setDefault(true);
+  auto* cancel = dialogButton("  Anuluj ", "anuluj");
+  connect(ok, &QPushButton::clicked, this, &Tpodaniehasla::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(haslo_, &QLineEdit::returnPressed, this, &Tpodaniehasla::accept);
+  connect(potwierdzenie_, &QLineEdit::returnPressed, this, &Tpodaniehasla::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(dialogHeader("Wpisz hasło i jego potwierdzenie"));
+  layout->addLayout(fields);
+  layout->addLayout(buttons);
+  setMinimumWidth(320);
+}
+
+std::optional<QString> Tpodaniehasla::ask(const QString& caption) {
+  setWindowTitle(caption);
+  haslo_->clear();
+  potwierdzenie_->clear();
+  haslo_->setFocus();
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return haslo_->text();
+}
+
+void Tpodaniehasla::accept() {
+  if (haslo_->text() != potwierdzenie_->text()) {
+    QMessageBox::information(this, "Grosiwo 6.0 Max",
+                             "   Potwierdzenie nie zgadza się z podanym hasłem   ");
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace budget::ui

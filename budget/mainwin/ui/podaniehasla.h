@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+class QLineEdit;
+
+namespace budget::ui {
+
+// Asks for a new password typed twice.
+class Tpodaniehasla : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tpodaniehasla(QWidget* parent = nullptr);
+
+  // Empties both fields and shows the dialog with the caption; the password
+  // when both fields agree, nothing when it was cancelled.
+  std::optional<QString> ask(const QString& caption);
+
+ public slots:
+  // "&OK": closes only when the confirmation matches the password.
+  void accept() override;
+
+ private:
+  QLineEdit* haslo_;
+  QLineEdit* potwierdzenie_;
+};
+
+}  // namespace budget::ui

@@ -1,0 +1,49 @@
+#pragma once
+// The database options and period commands answered with the program's real
+// dialogs, each created once and reused.
+
+#include <functional>
+
+#include "budget/mainwin/options_interaction.h"
+
+class QWidget;
+
+namespace budget::ui {
+
+class Tedycjagrup;
+class Tnazwaokresu;
+class Topcjebazy;
+class Tpodaniehasla;
+class Tusuwaniebazy;
+class TwybierzOkres;
+
+class QtOptionsInteraction : public OptionsInteraction {
+ public:
+  // messages: the program's message dialogs; openHelp opens the manual.
+  QtOptionsInteraction(QWidget* window, common::MessageDialogs& messages,
+                       std::function<void()> openHelp);
+
+  void showInfo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+  OptionsOutcome runOptionsDialog(DatabaseOptions& options) override;
+  std::string askPeriodName(std::string_view currentName) override;
+  std::optional<std::string> askNewPassword(std::string_view caption) override;
+  bool confirmDatabaseDeletion(std::string_view databaseName, std::string_view ownerName) override;
+  std::optional<GroupEditorRows> editGroupNames(GroupEditing& editing) override;
+  std::optional<std::string> chooseGroupExportFile() override;
+  std::optional<std::string> chooseGroupImportFile() override;
+  std::optional<PlannedCopyChoice> choosePlannedCopyTarget(
+      const std::vector<std::string>& periodNames) override;
+
+ private:
+  QWidget* window_;
+  common::MessageDialogs& messages_;
+  Topcjebazy* options_;
+  Tnazwaokresu* periodName_;
+  Tpodaniehasla* password_;
+  Tusuwaniebazy* deletion_;
+  Tedycjagrup* groups_;
+  TwybierzOkres* copyTarget_;
+};
+
+}  // namespace budget::ui

@@ -1,0 +1,191 @@
+// Smoke tests of the database options dialogs under the offscreen platform:
+// each dialog is filled from the database, edited like a user would and
+// closed, and the database shows the result.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "budget/assistants/dictionary_editing.h"
+#include "budget/assistants/ui/opis_edycja.h"
+#include "budget/data/header_file.h"
+#include "budget/data/period_file.h"
+#include "budget/data/period_io.h"
+#include "budget/mainwin/database_options.h"
+#include "budget/mainwin/ui/qt_options_interaction.h"
+#include "common/cp1250.h"
+#include "common/ui/message_dialogs.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using namespace budget;
+
+// A button of the dialog itself, not of one of its sub-dialogs.
+QPushButton* button(QWidget* dialog, const char* name) {
+  for (QPushButton* candidate : dialog->findChildren<QPushButton*>(name)) {
+    if (candidate->window() == dialog) return candidate;
+  }
+  return nullptr;
+}
+
+template <typename Widget>
+Widget* field(QWidget* dialog, const char* name) {
+  return dialog->findChild<Widget*>(name);
+}
+
+// Runs the check on the modal dialog once it is shown.
+void onModal(std::function<void(QWidget*)> check) {
+  QTimer::singleShot(0, [check] { check(QApplication::activeModalWidget()); });
+}
+
+void acceptModal() {
+  onModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+}
+
+// A database of two periods on disk with period 2 loaded.
+struct Database {
+  Database() {
+    session.path = splitDatabasePath(dir.dir() + "dom.gwb");
+    BudgetDatabase& db = session.db();
+    db.ownerName = "Jan";
+    db.createdDate = "01-01-2011";
+    db.periodCount = 2;
+    resetGroupNames(db.groupNames);
+    const auto empty = std::make_unique<PeriodData>();
+    for (int p = 1; p <= 2; ++p) {
+      db.periodEntry(p).dates = "01-01-2011brak";
+      db.periodEntry(p).name = "okres " + std::to_string(p);
+      writePeriodFile(periodFilePath(session.path, p), *empty);
+    }
+    writeHeader(session.path.file(".gwb"), db);
+    session.currentPeriod = 2;
+    session.databaseOpen = true;
+  }
+
+  std::unique_ptr<BudgetDatabase> onDisk() const {
+    auto db = std::make_unique<BudgetDatabase>();
+    readHeader(session.path.file(".gwb"), *db);
+    return db;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::FixedFormats clock;
+  Session session;
+};
+
+}  // namespace
+
+class OptionsDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void optionsDialogShowsTheDatabaseAndStoresOnOk() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      QCOMPARE(dialog->objectName(), QString("Topcjebazy"));
+      QCOMPARE(dialog->windowTitle(), QString("Opcje bazy danych"));
+      QCOMPARE(field<QLineEdit>(dialog, "uzytkownik")->text(), QString("Jan"));
+      QCOMPARE(field<QLineEdit>(dialog, "iloscokresow")->text(), QString("2"));
+      auto* periods = field<QComboBox>(dialog, "biezacyokres");
+      QCOMPARE(periods->count(), 2);
+      QCOMPARE(periods->currentText(), QString("okres 2"));
+      field<QLineEdit>(dialog, "uzytkownik")->setText("Zażółć");
+      field<QCheckBox>(dialog, "czypytac")->setChecked(true);
+      button(dialog, "ok")->click();
+    });
+    QCOMPARE(runDatabaseOptions(base.session, base.clock.formats, interaction, false),
+             OptionsOutcome::Ok);
+    const auto disk = base.onDisk();
+    QCOMPARE(QString::fromStdString(common::cp1250ToUtf8(disk->ownerName)), QString("Zażółć"));
+    QVERIFY(disk->askBeforeDelete);
+  }
+
+  void addPeriodRefillsTheListAndCancelKeepsTheOwner() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      field<QLineEdit>(dialog, "uzytkownik")->setText("Inny");
+      acceptModal();  // "Dodano nowy okres"
+      button(dialog, "dodajokres")->click();
+      auto* periods = field<QComboBox>(dialog, "biezacyokres");
+      QCOMPARE(periods->count(), 3);
+      QCOMPARE(periods->currentIndex(), 2);
+      QCOMPARE(field<QLineEdit>(dialog, "iloscokresow")->text(), QString("3"));
+      button(dialog, "anuluj")->click();
+    });
+    QCOMPARE(runDatabaseOptions(base.session, base.clock.formats, interaction, false),
+             OptionsOutcome::Cancelled);
+    QCOMPARE(int(base.session.db().periodCount), 3);
+    QCOMPARE(base.session.db().ownerName.str(), std::string("Jan"));
+    QCOMPARE(int(base.onDisk()->periodCount), 3);
+  }
+
+  void groupEditorEditsInPlaceAndStoresPaddedNames() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      QCOMPARE(dialog->windowTitle(), QString("Grupy wydatków"));
+      auto* grid = field<QTableWidget>(dialog, "grupy");
+      QCOMPARE(grid->rowCount(), 60);
+      QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("Nr"));
+      QCOMPARE(grid->horizontalHeaderItem(1)->text(), QString("Nazwa"));
+      QCOMPARE(grid->item(30, 0)->text(), QString("31"));
+      QCOMPARE(grid->item(30, 1)->text(), QString("INNE16"));
+      grid->setCurrentCell(1, 1);
+      grid->editItem(grid->item(1, 1));
+      auto* editor = grid->findChild<QLineEdit*>();
+      QVERIFY(editor);
+      editor->selectAll();
+      QTest::keyClicks(editor, "KOTY");
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();  // the delegate commits the edit queued
+      QCOMPARE(grid->item(1, 1)->text(), QString("KOTY"));
+      QVERIFY(dialog->isVisible());
+      grid->item(59, 1)->setText("ZWIERZĘTA DOMOWE");
+      button(dialog, "ok")->click();
+    });
+    QVERIFY(runGroupEditor(base.session, interaction));
+    const GroupNames& names = base.session.db().groupNames;
+    QCOMPARE(names[2].str(), std::string("KOTY      "));
+    QCOMPARE(common::cp1250ToUtf8(names[61]), std::string("ZWIERZĘTA "));
+    QVERIFY(base.session.periodModified);
+  }
+
+  void dictionaryEditorAddsAndWritesOnOk() {
+    Database base;
+    base.session.dictionary = {"chleb", "mleko"};
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::TopisEdycja editor(messages);
+    onModal([](QWidget* dialog) {
+      auto* list = field<QListWidget>(dialog, "opisDict");
+      QCOMPARE(list->count(), 2);
+      list->setCurrentRow(1);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(1)).center());
+      QCOMPARE(field<QLineEdit>(dialog, "opis")->text(), QString("mleko"));
+      field<QLineEdit>(dialog, "opis")->setText("masło");
+      button(dialog, "wstaw")->click();
+      QCOMPARE(list->item(1)->text(), QString("masło"));
+      button(dialog, "ok")->click();
+    });
+    QVERIFY(editDescriptionDictionary(base.session, editor));
+    QCOMPARE(base.session.dictionary.size(), std::size_t(3));
+    QCOMPARE(base.session.dictionary[1], common::cp("masło"));
+  }
+};
+
+QTEST_MAIN(OptionsDialogsTest)
+#include "options_dialogs_test.moc"
