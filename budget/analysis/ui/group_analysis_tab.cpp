@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,6 +57,7 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kPrintHint = "Otwiera panel wydruku wskazanych danych";
 constexpr int kRowHeight = 15;
+constexpr int kSidePanelWidth = 230;
 
 const GroupTabSpec kBalanceSpec = {
     false, "bilans", "typbilansu", "Rodzaj bilansu:", "Całkowity",
@@ -133,19 +133,26 @@ GroupAnalysisTab::GroupAnalysisTab(const GroupTabSpec& spec, Session& session,
   layout->addWidget(buildSidePanel(spec));
 }
 
-QLineEdit* GroupAnalysisTab::addField(QFormLayout* form, const char* name, const QString& label,
+// A read-only field under its label; the panel is narrow, so the label
+// stands above the field, which then shows a whole span.
+QLineEdit* GroupAnalysisTab::addField(QVBoxLayout* column, const char* name, const QString& label,
                                       const QString& hint) {
   auto* field = new QLineEdit(QStringLiteral("b.d."), this);
   field->setObjectName(utf8(name));
   field->setReadOnly(true);
   field->setToolTip(hint);
   field->setStatusTip(hint);
-  form->addRow(label, field);
+  auto* caption = new QLabel(label, this);
+  caption->setBuddy(field);
+  caption->setWordWrap(true);
+  column->addWidget(caption);
+  column->addWidget(field);
   return field;
 }
 
 QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
   auto* panel = new QWidget(this);
+  panel->setFixedWidth(kSidePanelWidth);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
 
@@ -157,16 +164,17 @@ QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
   (new QVBoxLayout(kindBox))->addWidget(kind_);
   column->addWidget(kindBox);
 
-  auto* form = new QFormLayout;
+  auto* fields = new QVBoxLayout;
+  fields->setSpacing(2);
   const auto field = [&](const FieldSpec& f) {
-    return addField(form, f.name, utf8(f.label), utf8(f.hint));
+    return addField(fields, f.name, utf8(f.label), utf8(f.hint));
   };
   total_ = field(spec.total);
   if (spec.income.name != nullptr) income_ = field(spec.income);
   periodName_ = field(spec.period);
   today_ = field(spec.today);
   span_ = field(spec.span);
-  column->addLayout(form);
+  column->addLayout(fields);
 
   auto* sortBox = new QGroupBox(QStringLiteral("Sortuj:"), panel);
   setHint(sortBox, spec.radioHint);

@@ -9,10 +9,10 @@
 #include "budget/data/session.h"
 #include "common/formats.h"
 
-class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace budget::ui {
 
@@ -50,7 +50,7 @@ class GroupAnalysisTab : public QWidget {
  private:
   QWidget* buildSidePanel(const GroupTabSpec& spec);
   QWidget* buildButtons(const GroupTabSpec& spec);
-  QLineEdit* addField(QFormLayout* form, const char* name, const QString& label,
+  QLineEdit* addField(QVBoxLayout* column, const char* name, const QString& label,
                       const QString& hint);
   void askRange(RangeDialog* dialog, RangeKind kind);
   void showTotal();
