@@ -115,6 +115,7 @@ QWidget* BudgetStatusTab::buildButtons() {
 }
 
 void BudgetStatusTab::recompute() {
+  if (!session_.databaseOpen) return;  // the day field keeps its events without a database
   owner_->setText(toQt(session_.db().ownerName.view()));
   const int period = session_.currentPeriod;
   if (period >= 1 && period <= kMaxPeriods) {

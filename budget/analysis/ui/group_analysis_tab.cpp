@@ -262,6 +262,7 @@ GroupOrder GroupAnalysisTab::order() const {
 }
 
 void GroupAnalysisTab::compute() {
+  if (!session_.databaseOpen) return;
   const PeriodData& period = session_.period();
   const GroupNames& names = session_.db().groupNames;
   const GroupAnalysis analysis = forecast_ ? computeForecast(period, names, choice_, order())
