@@ -164,6 +164,23 @@ class OptionsDialogsTest : public QObject {
     QVERIFY(base.session.periodModified);
   }
 
+  void copyTargetIsChosenBeforeCopying() {
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      QCOMPARE(dialog->windowTitle(), QString("Kopiuj wydatki planowane do wskazanego okresu"));
+      QVERIFY(field<QCheckBox>(dialog, "przeniesc")->isChecked());
+      QVERIFY(!button(dialog, "kopiuj")->isEnabled());
+      field<QListWidget>(dialog, "okresy")->setCurrentRow(1);
+      field<QCheckBox>(dialog, "przeniesc")->setChecked(false);
+      button(dialog, "kopiuj")->click();
+    });
+    const auto choice = interaction.choosePlannedCopyTarget({"okres 1", "okres 3"});
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->position, 1);
+    QVERIFY(!choice->removeFromCurrent);
+  }
+
   void dictionaryEditorAddsAndWritesOnOk() {
     Database base;
     base.session.dictionary = {"chleb", "mleko"};

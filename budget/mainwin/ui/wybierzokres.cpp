@@ -20,12 +20,15 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
   okresy_->setToolTip(
       "Wybierz okres księgowaina, do którego zostaną skopiowane wydatki planowane");
   przeniesc_->setObjectName("przeniesc");
-  auto* copy = dialogButton("  &Kopiuj     ", "kopiuj");
+  auto* copy = kopiuj_ = dialogButton("  &Kopiuj     ", "kopiuj");
   copy->setDefault(true);
   auto* cancel = dialogButton("  Anuluj   ", "anuluj");
   connect(copy, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(okresy_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  // Copying needs a target: the button waits for an entry to be chosen.
+  connect(okresy_, &QListWidget::itemSelectionChanged, copy,
+          [this, copy] { copy->setEnabled(!okresy_->selectedItems().isEmpty()); });
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(copy);
@@ -40,6 +43,8 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
 std::optional<PlannedCopyChoice> TwybierzOkres::choose(const QStringList& periodNames) {
   okresy_->clear();
   okresy_->addItems(periodNames);
+  okresy_->clearSelection();
+  kopiuj_->setEnabled(false);
   przeniesc_->setChecked(true);
   okresy_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;

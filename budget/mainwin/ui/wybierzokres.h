@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QPushButton;
 
 namespace budget::ui {
 
@@ -24,6 +25,7 @@ class TwybierzOkres : public QDialog {
  private:
   QListWidget* okresy_;
   QCheckBox* przeniesc_;
+  QPushButton* kopiuj_ = nullptr;
 };
 
 }  // namespace budget::ui
