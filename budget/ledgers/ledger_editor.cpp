@@ -14,7 +14,7 @@ LedgerEditor::LedgerEditor(Session& session, const common::Formats& formats,
 
 void LedgerEditor::takeUndoSnapshot(LedgerKind kind) {
   undo_.take(kind, ledger(kind));
-  display_.undoStateChanged();
+  display_.undoSnapshotChanged();
 }
 
 DateText LedgerEditor::defaultDate(LedgerKind kind) {
@@ -131,14 +131,14 @@ void LedgerEditor::undoToggle() {
   if (!undo_.enabled()) return;
   const auto kind = undo_.toggle(session_.period());
   session_.periodModified = true;
-  display_.undoStateChanged();
+  display_.undoSnapshotChanged();
   display_.ledgersRebuilt();
   if (kind) display_.showLedger(*kind);
 }
 
 void LedgerEditor::periodLoaded() {
   undo_.clear();
-  display_.undoStateChanged();
+  display_.undoSnapshotChanged();
 }
 
 }  // namespace budget

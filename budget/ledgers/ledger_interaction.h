@@ -58,7 +58,7 @@ class LedgerDisplay {
   // Undo exchanged kind's ledger: its tab becomes the active one.
   virtual void showLedger(LedgerKind kind) = 0;
   // The undo command's state or caption may have changed.
-  virtual void undoStateChanged() = 0;
+  virtual void undoSnapshotChanged() = 0;
 };
 
 }  // namespace budget

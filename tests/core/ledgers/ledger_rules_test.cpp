@@ -6,6 +6,7 @@
 #include "budget/data/session.h"
 #include "budget/ledgers/bank_accounts.h"
 #include "budget/ledgers/entry_forms.h"
+#include "budget/ledgers/grid_layout.h"
 #include "budget/ledgers/ledger_texts.h"
 #include "common/cp1250.h"
 #include "tests/support/fixed_clock.h"
@@ -149,6 +150,16 @@ TEST(BankRules, MirrorCaptionFollowsTheOperationKind) {
   EXPECT_EQ(transferTargets(LedgerKind::Ror1)[0], LedgerKind::Ror2);
   EXPECT_EQ(transferTargets(LedgerKind::Ror2)[1], LedgerKind::Ror3);
   EXPECT_EQ(transferTargets(LedgerKind::Ror3)[1], LedgerKind::Ror2);
+}
+
+TEST(GridLayout, ColumnWidthsAndScrollingAfterAnAddition) {
+  EXPECT_EQ(ledgerColumnWidths(625), (std::array<int, 4>{90, 102, 90, 318}));
+  // 0.15 x 30 = 4.5 goes to the even 4; 0.15 x 50 = 7.5 to 8.
+  EXPECT_EQ(ledgerColumnWidths(55)[0], 4);
+  EXPECT_EQ(ledgerColumnWidths(75)[0], 8);
+  EXPECT_EQ(firstRowAfterAddition(22), std::nullopt);
+  EXPECT_EQ(firstRowAfterAddition(23), 1);  // the second data row
+  EXPECT_EQ(firstRowAfterAddition(3999), 3977);
 }
 
 }  // namespace

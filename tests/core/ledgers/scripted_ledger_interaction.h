@@ -89,7 +89,7 @@ class RecordingDisplay : public LedgerDisplay {
   void ledgersRebuilt() override { ++rebuilds; }
   void accountInfoChanged(int account) override { accounts.push_back(account); }
   void showLedger(LedgerKind kind) override { shownLedgers.push_back(kind); }
-  void undoStateChanged() override { ++undoNotices; }
+  void undoSnapshotChanged() override { ++undoNotices; }
 };
 
 // A confirmed entry form; the texts are UTF-8 in the tests and converted here.

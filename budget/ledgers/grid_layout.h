@@ -1,0 +1,24 @@
+#pragma once
+// The geometry rules of the grids that do not depend on a widget toolkit:
+// proportional column widths and the scroll position after an addition.
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace budget {
+
+// Widths (W - 25) x factor, each to the nearest whole pixel with a half going
+// to the even neighbour; the 25 pixels leave room for the scroll bar.
+std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<double> factors);
+
+// The four columns of a ledger grid: 0.15, 0.17, 0.15 and 0.53 of the room.
+std::array<int, 4> ledgerColumnWidths(int gridWidth);
+
+// After adding a row to a grid of rowCount data rows: the first data row
+// (0-based) to scroll to so that the last 22 rows are in view, or nothing
+// while all rows fit.
+std::optional<int> firstRowAfterAddition(int rowCount);
+
+}  // namespace budget

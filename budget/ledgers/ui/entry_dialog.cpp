@@ -1,0 +1,230 @@
+#include "budget/ledgers/ui/entry_dialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "budget/ledgers/ui/ledger_date_field.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+
+namespace {
+
+QLabel* band(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setObjectName("naglowek");
+  label->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  return label;
+}
+
+QFrame* greyStrip() {
+  auto* strip = new QFrame;
+  strip->setFixedWidth(14);
+  strip->setStyleSheet("background: #808080;");
+  return strip;
+}
+
+}  // namespace
+
+QLabel* dialogNote(const QString& text) {
+  auto* note = new QLabel(text);
+  note->setWordWrap(true);
+  note->setStyleSheet("color: gray;");
+  return note;
+}
+
+QStringList toQtList(const std::vector<std::string>& texts) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) list << common::ui::toQt(text);
+  return list;
+}
+
+EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts& texts,
+                         const char* objectName, QWidget* parent)
+    : QDialog(parent),
+      formats_(formats),
+      date_(new LedgerDateField(formats, "data")),
+      amount_(new QLineEdit),
+      description_(new QComboBox),
+      extra_(new QVBoxLayout) {
+  setObjectName(objectName);
+  setWindowTitle(texts.caption);
+  setModal(true);
+
+  date_->setToolTip(texts.dateHint);
+  amount_->setObjectName("wartosc");
+  amount_->setToolTip("Kwota w złotych");
+  amount_->setFixedWidth(90);
+  description_->setObjectName("opis");
+  description_->setEditable(true);
+  description_->setInsertPolicy(QComboBox::NoInsert);
+  description_->lineEdit()->setMaxLength(40);
+  description_->setToolTip(texts.descriptionHint);
+  description_->setMinimumWidth(230);
+
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  int column = 0;
+  const auto place = [&](const QString& label, QWidget* field) {
+    fields->addWidget(new QLabel(label), 0, column);
+    fields->addWidget(field, 1, column);
+    ++column;
+  };
+  place(texts.dateLabel, date_);
+  place("Wartość", amount_);
+  if (!texts.listLabel.isEmpty()) {
+    list_ = new QComboBox;
+    list_->setObjectName("grupa");
+    list_->setToolTip(texts.listHint);
+    list_->setMaxVisibleItems(20);
+    listLabel_ = new QLabel(texts.listLabel);
+    fields->addWidget(listLabel_, 0, column);
+    fields->addWidget(list_, 1, column);
+    ++column;
+  }
+  place(texts.descriptionLabel, description_);
+
+  auto* ok = new QPushButton("&OK");
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("&Anuluj");
+  cancel->setObjectName("anuluj");
+  connect(ok, &QPushButton::clicked, this, &EntryDialog::confirm);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(10, 8, 10, 8);
+  body->addLayout(fields);
+  body->addLayout(extra_);
+  body->addLayout(buttons);
+  auto* middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(0);
+  middle->addWidget(greyStrip());
+  middle->addLayout(body, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(band(texts.band));
+  layout->addLayout(middle, 1);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  watchField(date_->edit());
+  watchField(amount_);
+  if (list_) watchField(list_);
+  watchField(description_->lineEdit());
+}
+
+void EntryDialog::watchField(QWidget* field) { field->installEventFilter(this); }
+
+bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      confirm();
+      return true;
+    }
+  } else if (event->type() == QEvent::FocusIn) {
+    // Selected after the focus change, so that a mouse click does not undo it.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void EntryDialog::fill(const EntryExchange& value, const QStringList& codeList,
+                       const QStringList& dictionary) {
+  if (list_) {
+    list_->clear();
+    list_->addItems(codeList);
+    list_->setCurrentIndex(std::min(value.position, static_cast<int>(list_->count()) - 1));
+  }
+  date_->setText(value.date.str());
+  amount_->setText(common::ui::toQt(
+      amountFieldText(value.amount, formats_.decimalSeparator(), amountAlwaysFormatted_)));
+  description_->clear();
+  description_->addItems(dictionary);
+  description_->setEditText(common::ui::toQt(value.description));
+  date_->edit()->setFocus();
+  date_->edit()->selectAll();
+}
+
+EntryForm EntryDialog::read() const {
+  EntryForm form;
+  form.date = date_->text();
+  form.amount = common::ui::fromQt(amount_->text());
+  form.position = list_ ? std::max(list_->currentIndex(), 0) : 0;
+  form.description = common::ui::fromQt(description_->currentText());
+  return form;
+}
+
+std::optional<EntryForm> EntryDialog::edit(const EntryExchange& value, const QStringList& codeList,
+                                           const QStringList& dictionary) {
+  fill(value, codeList, dictionary);
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return read();
+}
+
+std::string EntryDialog::dateText() const { return date_->text(); }
+
+void EntryDialog::confirm() {
+  if (canClose()) accept();
+}
+
+Tedycjarozchod::Tedycjarozchod(const common::Formats& formats, QWidget* parent)
+    : EntryDialog(formats,
+                  {.caption = "Rozchód",
+                   .dateHint = "Data wydatku w formacie DD-MM-RRRR",
+                   .listLabel = "Grupa wydatków",
+                   .listHint = "Wskazuje grupę wydatku",
+                   .descriptionLabel = "Opis wydatku",
+                   .descriptionHint = "Opis wydatku"},
+                  "Tedycjarozchod", parent) {}
+
+Tedycjaprzychod::Tedycjaprzychod(const common::Formats& formats, QWidget* parent)
+    : EntryDialog(formats,
+                  {.caption = "Przychód",
+                   .dateHint = "Data przychodu w formacie DD-MM-RRRR",
+                   .descriptionLabel = "Opis przychodu",
+                   .descriptionHint = "Opis przychodu"},
+                  "Tedycjaprzychod", parent) {}
+
+Tedycjaplanowanie::Tedycjaplanowanie(const common::Formats& formats, QWidget* parent)
+    : EntryDialog(formats,
+                  {.caption = "Wydatki planowane",
+                   .dateLabel = "Termin",
+                   .dateHint = "Termin planowanego zakupu w formacie DD-MM-RRRR",
+                   .listLabel = "Grupa wydatków",
+                   .listHint = "Wskazuje grupę wydatku",
+                   .descriptionLabel = "Opis wydatku",
+                   .descriptionHint = "Opis wydatku"},
+                  "Tedycjaplanowanie", parent) {}
+
+Tedycjadlugi::Tedycjadlugi(const common::Formats& formats, QWidget* parent)
+    : EntryDialog(formats,
+                  {.caption = "Długi / Pożyczki",
+                   .dateHint = "Data w formacie DD-MM-RRRR",
+                   .listLabel = "Typ zobowiązania",
+                   .listHint = "Wskazuje rodzaj zobowiązania",
+                   .descriptionLabel = "Opis zobowiązania",
+                   .descriptionHint = "Opis zobowiązania"},
+                  "Tedycjadlugi", parent) {
+  setAmountAlwaysFormatted(true);
+  extraArea()->addWidget(
+      dialogNote("Dług - gdy pożyczamy pieniądze od kogoś Pożyczka - gdy pożyczamy pieniądze komuś"));
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,111 @@
+#pragma once
+// The entry dialogs of the ledgers: a black band, a grey strip on the left,
+// one line of labelled fields (date with calendar, amount, code list,
+// description with the dictionary) and "&OK" / "&Anuluj". Each dialog is
+// created once and reused; it is filled from a value on every showing and
+// its texts are read back when the user confirms. Enter in any field acts
+// as "&OK", Esc as "&Anuluj".
+
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+
+#include "budget/ledgers/entry_forms.h"
+#include "common/formats.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace budget::ui {
+
+class LedgerDateField;
+
+struct EntryDialogTexts {
+  QString caption{};
+  QString band = "Edycja danych";
+  QString dateLabel = "Data";
+  QString dateHint{};
+  QString listLabel{};  // empty: the dialog has no code list
+  QString listHint{};
+  QString descriptionLabel{};
+  QString descriptionHint{};
+};
+
+class EntryDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  EntryDialog(const common::Formats& formats, const EntryDialogTexts& texts,
+              const char* objectName, QWidget* parent);
+
+  // Fills the fields from the value and the lists, shows the dialog and
+  // returns the confirmed texts.
+  std::optional<EntryForm> edit(const EntryExchange& value, const QStringList& codeList,
+                                const QStringList& dictionary);
+
+  // The date field's text now (Windows-1250), blanks where no digit is.
+  std::string dateText() const;
+
+  // Debt edit dialog: the amount always in the "0.00" form.
+  void setAmountAlwaysFormatted(bool on) { amountAlwaysFormatted_ = on; }
+
+ protected:
+  // Called on "&OK" and Enter; the dialog closes only when it returns true.
+  virtual bool canClose() { return true; }
+  // Extra rows under the fields (notes, mirror controls, the debt's return line).
+  QVBoxLayout* extraArea() const { return extra_; }
+  // Makes Enter act as "&OK" and entering select the whole text.
+  void watchField(QWidget* field);
+  void fill(const EntryExchange& value, const QStringList& codeList, const QStringList& dictionary);
+  EntryForm read() const;
+  void confirm();
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  const common::Formats& formats_;
+  LedgerDateField* date_;
+  QLineEdit* amount_;
+  QComboBox* list_ = nullptr;
+  QLabel* listLabel_ = nullptr;
+  QComboBox* description_;
+
+ private:
+  QVBoxLayout* extra_;
+  bool amountAlwaysFormatted_ = false;
+};
+
+// A grey note under the fields of a dialog.
+QLabel* dialogNote(const QString& text);
+
+// Windows-1250 texts as list entries.
+QStringList toQtList(const std::vector<std::string>& texts);
+
+class Tedycjarozchod : public EntryDialog {
+  Q_OBJECT
+ public:
+  Tedycjarozchod(const common::Formats& formats, QWidget* parent);
+};
+
+class Tedycjaprzychod : public EntryDialog {
+  Q_OBJECT
+ public:
+  Tedycjaprzychod(const common::Formats& formats, QWidget* parent);
+};
+
+class Tedycjaplanowanie : public EntryDialog {
+  Q_OBJECT
+ public:
+  Tedycjaplanowanie(const common::Formats& formats, QWidget* parent);
+};
+
+class Tedycjadlugi : public EntryDialog {
+  Q_OBJECT
+ public:
+  Tedycjadlugi(const common::Formats& formats, QWidget* parent);
+};
+
+}  // namespace budget::ui

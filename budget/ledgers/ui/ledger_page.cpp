@@ -1,0 +1,224 @@
+#include "budget/ledgers/ui/ledger_page.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "budget/ledgers/grid_layout.h"
+#include "budget/ledgers/ui/grid_look.h"
+#include "budget/ledgers/ui/ledger_model.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+
+namespace {
+
+constexpr int kPanelWidth = 124;
+
+QPushButton* panelButton(const LedgerButtonSpec& spec) {
+  auto* button = new QPushButton(spec.caption);
+  button->setObjectName(spec.objectName);
+  button->setToolTip(spec.hint);
+  button->setStatusTip(spec.hint);
+  button->setFlat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setStyleSheet("QPushButton { text-align: left; padding: 3px 8px; }");
+  return button;
+}
+
+}  // namespace
+
+LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      kind_(model->kind()),
+      grid_(new QTableView),
+      gridArea_(new QStackedWidget),
+      background_(new QWidget) {
+  const LedgerPageSpec spec = ledgerPageSpec(kind_);
+  setObjectName(QString("strona_") + spec.gridName);
+  grid_->setObjectName(spec.gridName);
+  grid_->setModel(model_);
+  setupLedgerGrid(grid_, isBankLedger(kind_));
+  grid_->installEventFilter(this);
+  connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid()) emit editRequested();
+  });
+  connect(grid_, &QWidget::customContextMenuRequested, this, &LedgerPage::openContextMenu);
+
+  background_->setObjectName("tlo");
+  gridArea_->addWidget(grid_);
+  gridArea_->addWidget(background_);
+
+  auto* left = new QVBoxLayout;
+  left->setContentsMargins(0, 0, 0, 0);
+  left->setSpacing(2);
+  left->addWidget(gridArea_, 1);
+  if (isBankLedger(kind_)) left->addWidget(buildAccountStrip(bankAccountIndex(kind_)));
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(left, 1);
+  layout->addWidget(buildButtonPanel(spec));
+  refresh();
+}
+
+QWidget* LedgerPage::buildButtonPanel(const LedgerPageSpec& spec) {
+  auto* panel = new QWidget;
+  panel->setFixedWidth(kPanelWidth);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(1);
+  for (const LedgerButtonSpec& buttonSpec : spec.buttons) {
+    QPushButton* button = panelButton(buttonSpec);
+    const LedgerButton which = buttonSpec.button;
+    connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
+    buttons_[which] = button;
+    column->addWidget(button);
+  }
+  column->addStretch(1);
+
+  auto* countBox = new QFrame;
+  countBox->setFrameShape(QFrame::StyledPanel);
+  countBox->setStyleSheet("QFrame { background-color: #d4d0c8; }");
+  auto* countLayout = new QVBoxLayout(countBox);
+  countLayout->setContentsMargins(6, 4, 6, 6);
+  countLayout->addWidget(new QLabel("Ilość danych"));
+  count_ = new QLineEdit;
+  count_->setObjectName(spec.countName);
+  count_->setReadOnly(true);
+  count_->setFocusPolicy(Qt::NoFocus);
+  count_->setToolTip(spec.countHint);
+  count_->setStatusTip(spec.countHint);
+  count_->setStyleSheet("QLineEdit { background-color: white; }");
+  countLayout->addWidget(count_);
+  column->addWidget(countBox);
+  return panel;
+}
+
+QWidget* LedgerPage::buildAccountStrip(int account) {
+  auto* strip = new QWidget;
+  strip->setFixedHeight(28);
+  auto* layout = new QGridLayout(strip);
+  layout->setContentsMargins(2, 0, 2, 0);
+  layout->setVerticalSpacing(0);
+  const QString designCaptions[4] = {"Nazwa Rachunku", "Numer Rachunku", "Właściciel",
+                                     "Data otwarcia"};
+  const auto names = accountStripNames(account);
+  for (int i = 0; i < 4; ++i) {
+    auto* label = new QLabel(designCaptions[i]);
+    label->setObjectName(names[static_cast<std::size_t>(i)]);
+    label->setFixedWidth(i < 2 ? 345 : 200);  // name and number left, holder and date right
+    accountLabels_[i] = label;
+  }
+  QFont bold = accountLabels_[1]->font();
+  bold.setBold(true);
+  accountLabels_[1]->setFont(bold);
+  layout->addWidget(accountLabels_[0], 0, 0);
+  layout->addWidget(accountLabels_[1], 1, 0);
+  layout->addWidget(accountLabels_[2], 0, 1);
+  layout->addWidget(accountLabels_[3], 1, 1);
+  layout->setColumnStretch(2, 1);
+  return strip;
+}
+
+QPushButton* LedgerPage::button(LedgerButton which) const {
+  const auto found = buttons_.find(which);
+  return found != buttons_.end() ? found->second : nullptr;
+}
+
+void LedgerPage::refresh() {
+  const int count = model_->rowCount();
+  count_->setText(QString::number(count));
+  gridArea_->setCurrentWidget(count > 0 ? grid_ : background_);
+  fitGridColumns();
+}
+
+void LedgerPage::showAddedRow() {
+  refresh();
+  const int count = model_->rowCount();
+  if (count == 0) return;
+  grid_->doItemsLayout();
+  if (const auto first = firstRowAfterAddition(count)) grid_->verticalScrollBar()->setValue(*first);
+  const QModelIndex last = model_->index(count - 1, 0);
+  grid_->selectionModel()->setCurrentIndex(
+      last, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // A grid shorter than 22 rows still has to show the new row.
+  grid_->scrollTo(last, QAbstractItemView::EnsureVisible);
+}
+
+void LedgerPage::fitGridColumns() {
+  const auto widths = ledgerColumnWidths(grid_->width());
+  for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
+    grid_->setColumnWidth(column, std::max(widths[static_cast<std::size_t>(column)], 10));
+  }
+}
+
+RowRange LedgerPage::selectedRows() const {
+  const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) {
+    const int current = std::max(grid_->currentIndex().row(), 0);
+    return {current, current};
+  }
+  const auto [low, high] = std::minmax_element(
+      rows.begin(), rows.end(),
+      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  return {low->row(), high->row()};
+}
+
+void LedgerPage::selectAllRows() {
+  if (model_->rowCount() == 0) return;
+  grid_->selectAll();
+}
+
+void LedgerPage::setAccountStrip(const AccountStrip& strip) {
+  if (!accountLabels_[0]) return;
+  accountLabels_[0]->setText(common::ui::toQt(strip.name));
+  accountLabels_[1]->setText(common::ui::toQt(strip.number));
+  accountLabels_[2]->setText(common::ui::toQt(strip.holder));
+  accountLabels_[3]->setText(common::ui::toQt(strip.dateLine));
+}
+
+void LedgerPage::openContextMenu(const QPoint& position) {
+  QMenu menu(this);
+  const auto add = [&](const QString& caption, const QKeySequence& keys, GridCommand command) {
+    QAction* action = menu.addAction(caption);
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, [this, command] { emit gridCommand(command); });
+  };
+  add("Wy&tnij", QKeySequence("Ctrl+X"), GridCommand::Cut);
+  add("&Kopiuj", QKeySequence("Ctrl+C"), GridCommand::Copy);
+  add("&Usuń", QKeySequence(Qt::Key_Delete), GridCommand::Delete);
+  menu.addSeparator();
+  add("Zaznacz &Wszystko", QKeySequence("Ctrl+A"), GridCommand::SelectAll);
+  menu.exec(grid_->viewport()->mapToGlobal(position));
+}
+
+bool LedgerPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_) {
+    if (event->type() == QEvent::Resize) {
+      fitGridColumns();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        emit editRequested();
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,72 @@
+#pragma once
+// One ledger tab: the grid, the button panel on its right with the count box
+// at its foot and, on the bank tabs, the account strip under the grid. An
+// empty ledger shows no grid, only the tab background and the buttons.
+
+#include <QWidget>
+#include <map>
+
+#include "budget/ledgers/bank_accounts.h"
+#include "budget/ledgers/ledger_editor.h"
+#include "budget/ledgers/ui/ledger_page_layout.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+
+namespace budget::ui {
+
+class LedgerModel;
+
+// The entries of the grid's context menu.
+enum class GridCommand { Cut, Copy, Delete, SelectAll };
+
+class LedgerPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  LedgerPage(LedgerModel* model, QWidget* parent = nullptr);
+
+  LedgerKind kind() const { return kind_; }
+  QTableView* grid() const { return grid_; }
+  QPushButton* button(LedgerButton which) const;
+
+  // Follows the ledger after a rebuild: grid shown or hidden, count box.
+  void refresh();
+  // Shows the last row selected and scrolls so that the last rows are in view.
+  void showAddedRow();
+  // Sets the column widths in proportion to the grid's width.
+  void fitGridColumns();
+  // The selected rows; the current row when nothing is selected.
+  RowRange selectedRows() const;
+  void selectAllRows();
+  // Bank tabs only: the four labels under the grid.
+  void setAccountStrip(const AccountStrip& strip);
+
+ signals:
+  void buttonClicked(budget::ui::LedgerButton button);
+  // Enter in the grid or a double click on a row.
+  void editRequested();
+  void gridCommand(budget::ui::GridCommand command);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* buildButtonPanel(const LedgerPageSpec& spec);
+  QWidget* buildAccountStrip(int account);
+  void openContextMenu(const QPoint& position);
+
+  LedgerModel* model_;
+  LedgerKind kind_;
+  QTableView* grid_;
+  QStackedWidget* gridArea_;
+  QWidget* background_;
+  QLineEdit* count_ = nullptr;
+  std::map<LedgerButton, QPushButton*> buttons_;
+  QLabel* accountLabels_[4] = {};
+};
+
+}  // namespace budget::ui

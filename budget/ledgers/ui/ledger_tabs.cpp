@@ -1,0 +1,190 @@
+#include "budget/ledgers/ui/ledger_tabs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTableView>
+
+#include "budget/ledgers/ui/ledger_model.h"
+#include "budget/ledgers/ui/qt_ledger_interaction.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+
+namespace {
+
+std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
+
+// Buttons whose operations other parts of the program provide.
+constexpr LedgerButton kButtonsBuiltElsewhere[] = {
+    LedgerButton::Series, LedgerButton::FixedItems,       LedgerButton::Search,
+    LedgerButton::Sort,   LedgerButton::PlannedToExpense, LedgerButton::ShoppingList,
+    LedgerButton::Print,
+};
+
+}  // namespace
+
+LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
+                       common::MessageDialogs& messages, QWidget* dialogParent, QObject* parent)
+    : QObject(parent),
+      session_(session),
+      formats_(formats),
+      ownInteraction_(std::make_unique<QtLedgerInteraction>(session, formats, messages, dialogParent)),
+      editor_(session, formats, *ownInteraction_, *this) {
+  build();
+}
+
+LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
+                       LedgerInteraction& interaction, QObject* parent)
+    : QObject(parent), session_(session), formats_(formats), editor_(session, formats, interaction, *this) {
+  build();
+}
+
+LedgerTabs::~LedgerTabs() {
+  // Pages the main window never took over are ours to delete.
+  for (const QPointer<LedgerPage>& page : pages_) {
+    if (page && !page->parent()) delete page.data();
+  }
+}
+
+void LedgerTabs::build() {
+  for (const LedgerKind kind : kAllLedgers) {
+    auto* model = new LedgerModel(session_, formats_, kind, this);
+    auto* page = new LedgerPage(model);
+    models_[slot(kind)] = model;
+    pages_[slot(kind)] = page;
+    connect(page, &LedgerPage::buttonClicked, this,
+            [this, kind](LedgerButton button) { onButton(kind, button); });
+    connect(page, &LedgerPage::editRequested, this, [this, kind] { editRow(kind); });
+    connect(page, &LedgerPage::gridCommand, this,
+            [this, kind](GridCommand command) { onGridCommand(kind, command); });
+  }
+  for (const LedgerButton button : kButtonsBuiltElsewhere) setButtonEnabled(button, false);
+}
+
+LedgerPage* LedgerTabs::page(LedgerKind kind) const { return pages_[slot(kind)]; }
+
+LedgerModel* LedgerTabs::model(LedgerKind kind) const { return models_[slot(kind)]; }
+
+template <typename Operation>
+void LedgerTabs::run(Operation&& operation) {
+  const bool modifiedBefore = session_.periodModified;
+  operation();
+  if (session_.periodModified != modifiedBefore) emit periodModifiedChanged(session_.periodModified);
+}
+
+void LedgerTabs::refreshAll() {
+  ledgersRebuilt();
+  for (int account = 0; account < kBankAccountCount; ++account) accountInfoChanged(account);
+}
+
+void LedgerTabs::periodLoaded() {
+  editor_.periodLoaded();
+  refreshAll();
+}
+
+void LedgerTabs::enterTab(LedgerKind kind) {
+  LedgerPage* shown = page(kind);
+  shown->fitGridColumns();
+  if (!shown->grid()->isHidden()) shown->grid()->setFocus();
+}
+
+void LedgerTabs::addRow(LedgerKind kind) {
+  run([&] { editor_.addEntry(kind); });
+}
+
+void LedgerTabs::editRow(LedgerKind kind) {
+  run([&] { editor_.editEntry(kind, page(kind)->selectedRows().top); });
+}
+
+void LedgerTabs::deleteRows(LedgerKind kind) {
+  run([&] { editor_.deleteEntries(kind, page(kind)->selectedRows()); });
+}
+
+void LedgerTabs::copy(LedgerKind kind) {
+  const std::string text = editor_.copyRows(kind, page(kind)->selectedRows());
+  if (!text.empty()) QGuiApplication::clipboard()->setText(common::ui::toQt(text));
+}
+
+void LedgerTabs::cut(LedgerKind kind) {
+  run([&] {
+    const auto text = editor_.cutRows(kind, page(kind)->selectedRows());
+    if (text) QGuiApplication::clipboard()->setText(common::ui::toQt(*text));
+  });
+}
+
+void LedgerTabs::selectAll(LedgerKind kind) { page(kind)->selectAllRows(); }
+
+void LedgerTabs::undoToggle() {
+  run([&] { editor_.undoToggle(); });
+}
+
+void LedgerTabs::transfer(LedgerKind source) {
+  run([&] { editor_.transferFunds(source); });
+}
+
+void LedgerTabs::editAccountInfo(LedgerKind bankKind) {
+  if (!isBankLedger(bankKind)) return;
+  run([&] { editor_.editAccountInfo(bankAccountIndex(bankKind)); });
+}
+
+bool LedgerTabs::undoEnabled() const { return editor_.undo().enabled(); }
+
+QString LedgerTabs::undoCaption() const { return common::ui::toQt(editor_.undo().caption()); }
+
+void LedgerTabs::setButtonEnabled(LedgerButton button, bool enabled) {
+  for (const QPointer<LedgerPage>& page : pages_) {
+    if (!page) continue;
+    if (QPushButton* found = page->button(button)) found->setEnabled(enabled);
+  }
+}
+
+void LedgerTabs::onButton(LedgerKind kind, LedgerButton button) {
+  switch (button) {
+    case LedgerButton::Edit: editRow(kind); break;
+    case LedgerButton::Add: addRow(kind); break;
+    case LedgerButton::Delete: deleteRows(kind); break;
+    case LedgerButton::Transfer: transfer(kind); break;
+    case LedgerButton::AccountInfo: editAccountInfo(kind); break;
+    case LedgerButton::CopyPlanned: emit copyPlannedRequested(); break;
+    case LedgerButton::Help: emit helpRequested(); break;
+    default: emit operationRequested(kind, button); break;
+  }
+}
+
+void LedgerTabs::onGridCommand(LedgerKind kind, GridCommand command) {
+  switch (command) {
+    case GridCommand::Cut: cut(kind); break;
+    case GridCommand::Copy: copy(kind); break;
+    case GridCommand::Delete: deleteRows(kind); break;
+    case GridCommand::SelectAll: selectAll(kind); break;
+  }
+}
+
+void LedgerTabs::rowAppended(LedgerKind kind) {
+  model(kind)->syncAppendedRows();
+  page(kind)->showAddedRow();
+}
+
+void LedgerTabs::rowChanged(LedgerKind kind, int row) { model(kind)->rowRewritten(row); }
+
+void LedgerTabs::ledgersRebuilt() {
+  for (const LedgerKind kind : kAllLedgers) {
+    model(kind)->rebuild();
+    if (LedgerPage* shown = page(kind)) shown->refresh();
+  }
+}
+
+void LedgerTabs::accountInfoChanged(int account) {
+  if (LedgerPage* shown = page(bankLedger(account))) {
+    shown->setAccountStrip(accountStrip(session_.db().bankAccounts[static_cast<std::size_t>(account)]));
+  }
+}
+
+void LedgerTabs::showLedger(LedgerKind kind) { emit showLedgerRequested(kind); }
+
+void LedgerTabs::undoSnapshotChanged() {
+  emit undoStateChanged(editor_.undo().enabled(), undoCaption());
+}
+
+}  // namespace budget::ui

@@ -1,0 +1,104 @@
+#pragma once
+// The seven ledger tabs as the main window uses them: it adds the pages to
+// its notebook, forwards the edit menu's commands and listens to the
+// signals. Behind it the ledger flows run against the loaded period.
+//
+// The main window calls:
+//   page(kind)        the tab widget to add at tab index ledgerTabIndex(kind);
+//   periodLoaded()    after a database was opened or closed or a period loaded;
+//   refreshAll()      after anything else rewrote the ledgers or group names;
+//   enterTab(kind)    when a ledger tab becomes the active one;
+//   addRow, deleteRows, copy, cut, selectAll, undoToggle for the edit menu.
+
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "budget/data/session.h"
+#include "budget/ledgers/ledger_editor.h"
+#include "budget/ledgers/ui/ledger_page.h"
+#include "common/formats.h"
+
+namespace common {
+class MessageDialogs;
+}
+
+namespace budget::ui {
+
+class LedgerModel;
+
+class LedgerTabs : public QObject, private LedgerDisplay {
+  Q_OBJECT
+
+ public:
+  // Creates the entry dialogs (parented to dialogParent) and the seven pages.
+  LedgerTabs(Session& session, const common::Formats& formats, common::MessageDialogs& messages,
+             QWidget* dialogParent, QObject* parent = nullptr);
+  // With other dialogs in place of the real ones (tests).
+  LedgerTabs(Session& session, const common::Formats& formats, LedgerInteraction& interaction,
+             QObject* parent = nullptr);
+  ~LedgerTabs() override;
+
+  LedgerPage* page(LedgerKind kind) const;
+  LedgerModel* model(LedgerKind kind) const;
+
+  // Rebuilds every grid, count box and account strip from the session.
+  void refreshAll();
+  // Another period (or database) is in place: forgets the undo and rebuilds.
+  void periodLoaded();
+  // The tab became active: its grid takes the focus when it is shown.
+  void enterTab(LedgerKind kind);
+
+  void addRow(LedgerKind kind);
+  void editRow(LedgerKind kind);
+  void deleteRows(LedgerKind kind);
+  void copy(LedgerKind kind);
+  void cut(LedgerKind kind);
+  void selectAll(LedgerKind kind);
+  void undoToggle();
+  void transfer(LedgerKind source);
+  void editAccountInfo(LedgerKind bankKind);
+
+  bool undoEnabled() const;
+  QString undoCaption() const;
+  // Enables a button on every tab that has it; the buttons of operations
+  // built elsewhere start disabled.
+  void setButtonEnabled(LedgerButton button, bool enabled);
+
+ signals:
+  void undoStateChanged(bool enabled, const QString& caption);
+  void periodModifiedChanged(bool modified);
+  // Undo exchanged kind's ledger: its tab should become the active one.
+  void showLedgerRequested(budget::LedgerKind kind);
+  // A button whose operation lives elsewhere (series, fixed items, search,
+  // sort, print, planned to expense, shopping list).
+  void operationRequested(budget::LedgerKind kind, budget::ui::LedgerButton button);
+  // "Kopiuj do ..." on the Planowanie tab.
+  void copyPlannedRequested();
+  // "Pomoc" on any ledger tab.
+  void helpRequested();
+
+ private:
+  void build();
+  void onButton(LedgerKind kind, LedgerButton button);
+  void onGridCommand(LedgerKind kind, GridCommand command);
+  template <typename Operation>
+  void run(Operation&& operation);
+
+  void rowAppended(LedgerKind kind) override;
+  void rowChanged(LedgerKind kind, int row) override;
+  void ledgersRebuilt() override;
+  void accountInfoChanged(int account) override;
+  void showLedger(LedgerKind kind) override;
+  void undoSnapshotChanged() override;
+
+  Session& session_;
+  const common::Formats& formats_;
+  std::unique_ptr<LedgerInteraction> ownInteraction_;
+  LedgerEditor editor_;
+  std::array<LedgerModel*, kLedgerCount> models_{};
+  std::array<QPointer<LedgerPage>, kLedgerCount> pages_{};
+};
+
+}  // namespace budget::ui

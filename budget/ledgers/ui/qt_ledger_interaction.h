@@ -1,0 +1,58 @@
+#pragma once
+// The ledger flows' dialogs on screen: every entry dialog is created once
+// and reused; messages and questions go to the program's message dialogs.
+
+#include "budget/data/session.h"
+#include "budget/ledgers/ledger_interaction.h"
+#include "common/formats.h"
+
+class QWidget;
+
+namespace budget::ui {
+
+class EntryDialog;
+class Tedycjadlugi;
+class Tedycjadlugidopisz;
+class Tedycjakonto;
+class Tedycjaplanowanie;
+class Tedycjaprzychod;
+class Tedycjarozchod;
+class TRORedit;
+class Ttransfer;
+
+class QtLedgerInteraction : public LedgerInteraction {
+ public:
+  QtLedgerInteraction(const Session& session, const common::Formats& formats,
+                      common::MessageDialogs& messages, QWidget* parent);
+
+  void showInfo(std::string_view text, std::string_view title) override;
+  bool askYesNo(std::string_view text, std::string_view title) override;
+
+  std::optional<EntryForm> editExpense(const EntryExchange& value) override;
+  std::optional<EntryForm> editIncome(const EntryExchange& value) override;
+  std::optional<EntryForm> editPlanned(const EntryExchange& value) override;
+  std::optional<EntryForm> editDebt(const EntryExchange& value) override;
+  std::optional<BankEntryForm> editBankOperation(const EntryExchange& value) override;
+  std::optional<DebtEntryForm> addDebt(const DebtEntryForm& initial,
+                                       const DebtFormCheck& canClose) override;
+  std::optional<AccountForm> editAccount(int account, const AccountForm& initial) override;
+  std::optional<TransferForm> transfer(LedgerKind source, const TransferForm& initial) override;
+  std::string dialogDateText(LedgerKind kind) override;
+
+ private:
+  std::optional<EntryForm> showEntry(EntryDialog* dialog, LedgerKind kind,
+                                     const EntryExchange& value);
+
+  const Session& session_;
+  common::MessageDialogs& messages_;
+  Tedycjarozchod* expense_;
+  Tedycjaprzychod* income_;
+  Tedycjaplanowanie* planned_;
+  Tedycjadlugi* debt_;
+  Tedycjadlugidopisz* debtAdd_;
+  Tedycjakonto* bank_;
+  TRORedit* account_;
+  Ttransfer* transfer_;
+};
+
+}  // namespace budget::ui

@@ -1,0 +1,258 @@
+// The ledger grids and tabs over a scripted set of dialogs: cell texts and
+// alignment, the visibility of an empty ledger, scrolling after an
+// addition, editing by Enter and double click, the context menu, the
+// column widths, the account strip and the undo signals.
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "budget/ledgers/ui/ledger_model.h"
+#include "budget/ledgers/ui/ledger_tabs.h"
+#include "common/cp1250.h"
+#include "tests/core/ledgers/scripted_ledger_interaction.h"
+#include "tests/support/fixed_clock.h"
+
+using budget::LedgerEntry;
+using budget::LedgerKind;
+using budget::ui::LedgerButton;
+using budget::ui::LedgerPage;
+using budget::ui::LedgerTabs;
+
+namespace {
+
+LedgerEntry row(const char* date, double amount, std::uint8_t code, const char* description) {
+  return {budget::DateText(date), amount, code, budget::Description(common::cp(description))};
+}
+
+QString cell(const QAbstractItemModel* model, int r, int c, int role = Qt::DisplayRole) {
+  return model->data(model->index(r, c), role).toString();
+}
+
+Qt::Alignment alignment(const QAbstractItemModel* model, int r, int c) {
+  return model->data(model->index(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+}
+
+}  // namespace
+
+class LedgerGridsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    session_ = std::make_unique<budget::Session>();
+    session_->databaseOpen = true;
+    budget::resetGroupNames(session_->db().groupNames);
+    ui_ = std::make_unique<ledger_testing::ScriptedLedgerInteraction>();
+    tabs_ = std::make_unique<LedgerTabs>(*session_, fixed_.formats, *ui_);
+  }
+
+  void cleanup() {
+    tabs_.reset();
+    ui_.reset();
+    session_.reset();
+  }
+
+  void modelShowsTheCellTextsWithTheirAlignment() {
+    auto& expenses = session_->period().ledger(LedgerKind::Rozchod);
+    expenses.append(row("01-03-2011", 1234.5, 1, "chleb"));
+    auto& income = session_->period().ledger(LedgerKind::Przychod);
+    income.append(row("02-03-2011", 0, 0, "pensja"));
+    tabs_->refreshAll();
+
+    const auto* model = tabs_->model(LedgerKind::Rozchod);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->columnCount(), 4);
+    QCOMPARE(cell(model, 0, 0), QString("01-03-2011"));
+    QCOMPARE(cell(model, 0, 1), QString("1234,50 "));
+    QCOMPARE(cell(model, 0, 2), QString(" ŻYWNOŚĆ   "));
+    QCOMPARE(cell(model, 0, 3), QString("chleb"));
+    QCOMPARE(alignment(model, 0, 0) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(alignment(model, 0, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(alignment(model, 0, 2) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(alignment(model, 0, 3) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QString("Wartość w PLN"));
+
+    const auto* incomeModel = tabs_->model(LedgerKind::Przychod);
+    QCOMPARE(incomeModel->headerData(2, Qt::Horizontal).toString(), QString("n.d."));
+    QCOMPARE(cell(incomeModel, 0, 1), QString("0,00 "));
+    QCOMPARE(cell(incomeModel, 0, 2).trimmed(), QString());
+  }
+
+  void modelPassesTheTesterThroughAdditionsEditsAndRebuilds() {
+    auto* model = tabs_->model(LedgerKind::Ror1);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ui_->bankAnswers = {budget::BankEntryForm{ledger_testing::typed("01-03-2011", "5"), false, 0},
+                        budget::BankEntryForm{ledger_testing::typed("02-03-2011", "7", 1), false, 0}};
+    tabs_->addRow(LedgerKind::Ror1);
+    tabs_->editRow(LedgerKind::Ror1);
+    QCOMPARE(cell(model, 0, 2), QString(" OBCIĄŻENIE"));
+    tabs_->deleteRows(LedgerKind::Ror1);
+    QCOMPARE(model->rowCount(), 0);
+  }
+
+  void emptyLedgerHidesItsGridUntilARowIsAdded() {
+    LedgerPage* page = tabs_->page(LedgerKind::Planowanie);
+    page->resize(700, 500);
+    page->show();
+    auto* count = page->findChild<QLineEdit*>("ilosc_l");
+    QVERIFY(count);
+    QCOMPARE(count->text(), QString("0"));
+    QVERIFY(!page->grid()->isVisible());
+    QCOMPARE(page->grid()->objectName(), QString("ltab"));
+
+    ui_->entryAnswers = {ledger_testing::typed("01-03-2011", "5")};
+    tabs_->addRow(LedgerKind::Planowanie);
+    QVERIFY(page->grid()->isVisible());
+    QCOMPARE(count->text(), QString("1"));
+    tabs_->deleteRows(LedgerKind::Planowanie);
+    QVERIFY(!page->grid()->isVisible());
+    QCOMPARE(count->text(), QString("0"));
+  }
+
+  void theTwentyThirdAddedRowScrollsTheGrid() {
+    auto& planned = session_->period().ledger(LedgerKind::Dlugi);
+    for (int i = 0; i < 21; ++i) planned.append(row("01-03-2011", i, 1, "x"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Dlugi);
+    page->resize(700, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // The grid of the main window shows 22 whole rows at its usual size.
+    const int rowHeight = page->grid()->verticalHeader()->defaultSectionSize();
+    page->resize(700, 600 + 22 * rowHeight - page->grid()->viewport()->height());
+    QCoreApplication::processEvents();
+
+    const budget::DebtEntryForm single{ledger_testing::typed("01-03-2011", "5", 2), false, "", ""};
+    ui_->debtAnswers = {single, single};
+    tabs_->addRow(LedgerKind::Dlugi);  // row 22: everything still fits
+    QCOMPARE(page->grid()->verticalScrollBar()->value(), 0);
+    tabs_->addRow(LedgerKind::Dlugi);  // row 23: the second row comes to the top
+    QCOMPARE(page->grid()->verticalScrollBar()->value(), 1);
+    QCOMPARE(page->grid()->rowAt(0), 1);
+    QCOMPARE(page->selectedRows().top, 22);
+    QCOMPARE(page->selectedRows().bottom, 22);
+  }
+
+  void doubleClickBelowTheLastRowDoesNothing() {
+    auto& income = session_->period().ledger(LedgerKind::Przychod);
+    income.append(row("01-03-2011", 1, 0, "a"));
+    income.append(row("02-03-2011", 2, 0, "b"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Przychod);
+    page->resize(700, 400);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QWidget* viewport = page->grid()->viewport();
+
+    const int rowHeight = page->grid()->rowHeight(0);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(50, rowHeight * 5));
+    QVERIFY(ui_->shownEntries.empty());
+
+    ui_->entryAnswers = {std::nullopt, std::nullopt};
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, rowHeight + rowHeight / 2));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(50, rowHeight + rowHeight / 2));
+    QCOMPARE(ui_->shownEntries.size(), std::size_t{1});
+    QCOMPARE(ui_->shownEntries[0].value.description, std::string("b"));
+
+    QTest::keyClick(page->grid(), Qt::Key_Return);  // Enter edits the selected row too
+    QCOMPARE(ui_->shownEntries.size(), std::size_t{2});
+  }
+
+  void contextMenuCopiesTheSelectedRows() {
+    auto& income = session_->period().ledger(LedgerKind::Przychod);
+    income.append(row("01-03-2011", 1, 0, "a"));
+    income.append(row("02-03-2011", 2.5, 0, "b"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Przychod);
+    page->show();
+    tabs_->selectAll(LedgerKind::Przychod);
+
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (QAction* action : menu->actions()) captions << (action->isSeparator() ? "-" : action->text());
+      menu->actions().at(1)->trigger();
+      menu->close();
+    });
+    emit page->grid()->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(captions, (QStringList{"Wy&tnij", "&Kopiuj", "&Usuń", "-", "Zaznacz &Wszystko"}));
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString("01-03-2011\t1,00\t\ta\n02-03-2011\t2,50\t\tb"));
+  }
+
+  void columnsTakeTheirShareOfTheGridWidth() {
+    session_->period().ledger(LedgerKind::Rozchod).append(row("01-03-2011", 1, 1, "a"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Rozchod);
+    page->show();
+    page->grid()->resize(625, 300);
+    QCOMPARE(page->grid()->columnWidth(0), 90);
+    QCOMPARE(page->grid()->columnWidth(1), 102);
+    QCOMPARE(page->grid()->columnWidth(2), 90);
+    QCOMPARE(page->grid()->columnWidth(3), 318);
+  }
+
+  void bankTabsShowTheAccountStripAndTheirButtons() {
+    session_->db().bankAccounts[2].name = "Konto";
+    session_->db().bankAccounts[2].holder = "Jan";
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Ror3);
+    QCOMPARE(page->findChild<QLabel*>("nazwaROR3")->text(), QString("Konto"));
+    QCOMPARE(page->findChild<QLabel*>("wlascicielROR3")->text(), QString("Jan"));
+    QCOMPARE(page->findChild<QLabel*>("dataROR3")->text(), QString());
+    QVERIFY(page->findChild<QLabel*>("nrROR3"));
+
+    QStringList captions;
+    for (auto* button : page->findChildren<QPushButton*>()) captions << button->text();
+    QCOMPARE(captions, (QStringList{"Edytuj", "Dopisz", "Dopisz ekstra", "Usuń", "Transfer", "Szukaj",
+                                    "Sortuj", "Drukuj", "Opis konta 3", "Pomoc"}));
+    QCOMPARE(page->button(LedgerButton::Add)->toolTip(),
+             QString("Dopisuje nową pozycję do Rachunek Bankowy 3 bankowe (INS)"));
+    QVERIFY(!page->button(LedgerButton::Sort)->isEnabled());  // sorting is not wired here
+
+    QSignalSpy copyPlanned(tabs_.get(), &LedgerTabs::copyPlannedRequested);
+    tabs_->page(LedgerKind::Planowanie)->button(LedgerButton::CopyPlanned)->click();
+    QCOMPARE(copyPlanned.count(), 1);
+  }
+
+  void undoReportsItsStateAndTheLedgerToShow() {
+    QSignalSpy undoState(tabs_.get(), &LedgerTabs::undoStateChanged);
+    QSignalSpy modified(tabs_.get(), &LedgerTabs::periodModifiedChanged);
+    QSignalSpy showLedger(tabs_.get(), &LedgerTabs::showLedgerRequested);
+    ui_->entryAnswers = {ledger_testing::typed("01-03-2011", "5")};
+    tabs_->addRow(LedgerKind::Rozchod);
+    QVERIFY(tabs_->undoEnabled());
+    QCOMPARE(modified.count(), 1);
+    tabs_->undoToggle();
+    QCOMPARE(tabs_->undoCaption(), QString("&Ponów"));
+    QCOMPARE(undoState.last().at(1).toString(), QString("&Ponów"));
+    QCOMPARE(showLedger.count(), 1);
+    QVERIFY(tabs_->page(LedgerKind::Rozchod)->grid()->isHidden());
+
+    tabs_->periodLoaded();
+    QVERIFY(!tabs_->undoEnabled());
+    QCOMPARE(undoState.last().at(0).toBool(), false);
+  }
+
+ private:
+  testing_support::FixedFormats fixed_;
+  std::unique_ptr<budget::Session> session_;
+  std::unique_ptr<ledger_testing::ScriptedLedgerInteraction> ui_;
+  std::unique_ptr<LedgerTabs> tabs_;
+};
+
+QTEST_MAIN(LedgerGridsTest)
+#include "ledger_grids_test.moc"
