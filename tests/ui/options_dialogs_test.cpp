@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -162,6 +163,36 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(names[2].str(), std::string("KOTY      "));
     QCOMPARE(common::cp1250ToUtf8(names[61]), std::string("ZWIERZĘTA "));
     QVERIFY(base.session.periodModified);
+  }
+
+  void passwordNeedsAMatchingConfirmation() {
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    int mismatches = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&mismatches] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++mismatches;
+        QCOMPARE(box->text(), QString("   Potwierdzenie nie zgadza się z podanym hasłem   "));
+        box->accept();
+      }
+    });
+    closer.start();
+    onModal([](QWidget* dialog) {
+      QCOMPARE(dialog->windowTitle(), QString("Podanie hasła dostępu do danych"));
+      auto* confirmation = field<QLineEdit>(dialog, "potwierdzenie");
+      field<QLineEdit>(dialog, "haslo")->setText("abc");
+      confirmation->setText("abd");
+      QTest::keyClick(confirmation, Qt::Key_Return);
+      QVERIFY(dialog->isVisible());
+      confirmation->setText("abc");
+      QTest::keyClick(confirmation, Qt::Key_Return);
+    });
+    const auto typed = interaction.askNewPassword(common::cp("Podanie hasła dostępu do danych"));
+    QCOMPARE(mismatches, 1);
+    QVERIFY(typed.has_value());
+    QCOMPARE(*typed, std::string("abc"));
   }
 
   void copyTargetIsChosenBeforeCopying() {

@@ -16,7 +16,6 @@ Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineE
   auto* ok = dialogButton("  &OK    ", "ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(nazwa_, &QLineEdit::returnPressed, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(dialogHeader("Podaj nazwę okresu księgowania"));
   layout->addWidget(nazwa_);

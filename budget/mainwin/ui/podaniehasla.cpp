@@ -33,8 +33,6 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
   auto* cancel = dialogButton("  Anuluj ", "anuluj");
   connect(ok, &QPushButton::clicked, this, &Tpodaniehasla::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(haslo_, &QLineEdit::returnPressed, this, &Tpodaniehasla::accept);
-  connect(potwierdzenie_, &QLineEdit::returnPressed, this, &Tpodaniehasla::accept);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(ok);
