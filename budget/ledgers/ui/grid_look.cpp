@@ -1,7 +1,9 @@
 #include "budget/ledgers/ui/grid_look.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
@@ -9,11 +11,42 @@
 
 namespace budget::ui {
 
+namespace {
+
+// Paints a cell as the grids always did: the background or the highlight,
+// then the text clipped to the cell, placed by the model's alignment. Plain
+// drawText keeps a full repaint of a tall grid cheap.
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, selected ? palette.brush(QPalette::Highlight)
+                                            : palette.brush(QPalette::Base));
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
+    const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(alignment) | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
+}  // namespace
+
 int gridRowHeight(const QTableView* grid) {
   return std::max(15, grid->fontMetrics().height() + 3);
 }
 
 void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
+  // The grids use a small font, so that the column titles fit their share of the width.
+  QFont font = grid->font();
+  font.setPointSize(8);
+  grid->setFont(font);
   QPalette palette = grid->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
   palette.setColor(QPalette::Text, Qt::black);
@@ -30,6 +63,7 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   grid->setTextElideMode(Qt::ElideNone);
   grid->setCornerButtonEnabled(false);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid->setItemDelegate(new GridCellDelegate(grid));
 
   QHeaderView* rows = grid->verticalHeader();
   rows->hide();
