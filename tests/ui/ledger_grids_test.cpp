@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -143,6 +144,35 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(page->grid()->rowAt(0), 1);
     QCOMPARE(page->selectedRows().top, 22);
     QCOMPARE(page->selectedRows().bottom, 22);
+  }
+
+  void wheelScrollsOneRowPerNotch() {
+    auto& expenses = session_->period().ledger(LedgerKind::Rozchod);
+    for (int i = 0; i < 30; ++i) expenses.append(row("01-03-2011", i, 1, "x"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Rozchod);
+    page->resize(700, 400);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QScrollBar* bar = page->grid()->verticalScrollBar();
+    QWidget* viewport = page->grid()->viewport();
+    const auto turn = [&](int travel) {
+      const QPointF inside(20, 20);
+      QWheelEvent wheel(inside, viewport->mapToGlobal(inside), QPoint(), QPoint(0, travel),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &wheel);
+    };
+    turn(-120);
+    QCOMPARE(bar->value(), 1);
+    turn(-60);  // half a notch waits for the other half
+    QCOMPARE(bar->value(), 1);
+    turn(-60);
+    QCOMPARE(bar->value(), 2);
+    turn(120 * 5);  // never above the first row
+    QCOMPARE(bar->value(), 0);
+    turn(-120 * 100);  // never past the last row
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->maximum() < 30);
   }
 
   void doubleClickBelowTheLastRowDoesNothing() {

@@ -113,30 +113,18 @@ TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
   wlasciciel_->setToolTip("Właściciel rachunku");
   wlasciciel_->setMinimumWidth(320);
 
-  auto* band = new QLabel("Wprowadź informacje o Rachunku Bankowym");
-  band->setObjectName("naglowek");
-  band->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
   auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel("Data otwarcia rachunku:"), 0, 0);
-  fields->addWidget(termin_, 0, 1, Qt::AlignLeft);
-  fields->addWidget(new QLabel("Nazwa rachunku:"), 1, 0);
-  fields->addWidget(nazwa_, 1, 1);
-  fields->addWidget(new QLabel("Numer rachunku:"), 2, 0);
-  fields->addWidget(numer_, 2, 1);
-  fields->addWidget(new QLabel("Właściciel rachunku:"), 3, 0);
-  fields->addWidget(wlasciciel_, 3, 1);
-
+  const auto row = [fields](int at, const QString& label, QWidget* field) {
+    fields->addWidget(new QLabel(label), at, 0);
+    fields->addWidget(field, at, 1);
+  };
+  row(0, "Data otwarcia rachunku:", termin_);
+  row(1, "Nazwa rachunku:", nazwa_);
+  row(2, "Numer rachunku:", numer_);
+  row(3, "Właściciel rachunku:", wlasciciel_);
   auto* ok = new QPushButton("&OK");
-  ok->setObjectName("ok");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("Anuluj");
-  cancel->setObjectName("anuluj");
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = okCancelRow(this, ok, "Anuluj");
 
   auto* body = new QVBoxLayout;
   body->setContentsMargins(10, 8, 10, 8);
@@ -144,7 +132,7 @@ TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
   body->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(band);
+  layout->addWidget(dialogBand("Wprowadź informacje o Rachunku Bankowym"));
   layout->addLayout(body);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   for (QWidget* field : {static_cast<QWidget*>(termin_->edit()), static_cast<QWidget*>(nazwa_),

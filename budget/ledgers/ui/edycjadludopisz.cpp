@@ -27,7 +27,7 @@ Tedycjadlugidopisz::Tedycjadlugidopisz(const common::Formats& formats, QWidget* 
       active_(new QCheckBox),
       termin_(new LedgerDateField(formats, "termin")),
       typ2_(new QLineEdit),
-      opis2_(new QComboBox) {
+      opis2_(descriptionCombo("opis2", "Opis zobowiązania")) {
   active_->setObjectName("active");
   active_->setToolTip("Dołącz do tabeli długów / pożyczek dodatkowe podane informacje");
   termin_->setToolTip("Termin zwrotu długu / pożyczki w formacie DD-MM-RRRR");
@@ -36,12 +36,6 @@ Tedycjadlugidopisz::Tedycjadlugidopisz(const common::Formats& formats, QWidget* 
   typ2_->setFocusPolicy(Qt::NoFocus);
   typ2_->setFixedWidth(90);
   typ2_->setStyleSheet("QLineEdit { background-color: palette(tool-tip-base); }");
-  opis2_->setObjectName("opis2");
-  opis2_->setEditable(true);
-  opis2_->setInsertPolicy(QComboBox::NoInsert);
-  opis2_->lineEdit()->setMaxLength(40);
-  opis2_->setToolTip("Opis zobowiązania");
-  opis2_->setMinimumWidth(230);
 
   auto* rule = new QFrame;
   rule->setFrameShape(QFrame::HLine);

@@ -19,13 +19,6 @@ namespace budget::ui {
 
 namespace {
 
-QLabel* band(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setObjectName("naglowek");
-  label->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return label;
-}
-
 QFrame* greyStrip() {
   auto* strip = new QFrame;
   strip->setFixedWidth(14);
@@ -34,6 +27,37 @@ QFrame* greyStrip() {
 }
 
 }  // namespace
+
+QLabel* dialogBand(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setObjectName("naglowek");
+  label->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  return label;
+}
+
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton* ok, const QString& cancelCaption) {
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(cancelCaption);
+  cancel->setObjectName("anuluj");
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+  return row;
+}
+
+QComboBox* descriptionCombo(const char* objectName, const QString& hint) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(objectName);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->lineEdit()->setMaxLength(40);
+  combo->setToolTip(hint);
+  combo->setMinimumWidth(230);
+  return combo;
+}
 
 QLabel* dialogNote(const QString& text) {
   auto* note = new QLabel(text);
@@ -55,62 +79,23 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
       formats_(formats),
       date_(new LedgerDateField(formats, "data")),
       amount_(new QLineEdit),
-      description_(new QComboBox),
+      description_(descriptionCombo("opis", texts.descriptionHint)),
       extra_(new QVBoxLayout) {
   setObjectName(objectName);
   setWindowTitle(texts.caption);
   setModal(true);
-
   date_->setToolTip(texts.dateHint);
   amount_->setObjectName("wartosc");
   amount_->setToolTip("Kwota w złotych");
   amount_->setFixedWidth(90);
-  description_->setObjectName("opis");
-  description_->setEditable(true);
-  description_->setInsertPolicy(QComboBox::NoInsert);
-  description_->lineEdit()->setMaxLength(40);
-  description_->setToolTip(texts.descriptionHint);
-  description_->setMinimumWidth(230);
-
-  auto* fields = new QGridLayout;
-  fields->setHorizontalSpacing(8);
-  int column = 0;
-  const auto place = [&](const QString& label, QWidget* field) {
-    fields->addWidget(new QLabel(label), 0, column);
-    fields->addWidget(field, 1, column);
-    ++column;
-  };
-  place(texts.dateLabel, date_);
-  place("Wartość", amount_);
-  if (!texts.listLabel.isEmpty()) {
-    list_ = new QComboBox;
-    list_->setObjectName("grupa");
-    list_->setToolTip(texts.listHint);
-    list_->setMaxVisibleItems(20);
-    listLabel_ = new QLabel(texts.listLabel);
-    fields->addWidget(listLabel_, 0, column);
-    fields->addWidget(list_, 1, column);
-    ++column;
-  }
-  place(texts.descriptionLabel, description_);
 
   auto* ok = new QPushButton("&OK");
-  ok->setObjectName("ok");
-  ok->setDefault(true);
-  auto* cancel = new QPushButton("&Anuluj");
-  cancel->setObjectName("anuluj");
   connect(ok, &QPushButton::clicked, this, &EntryDialog::confirm);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-
   auto* body = new QVBoxLayout;
   body->setContentsMargins(10, 8, 10, 8);
-  body->addLayout(fields);
+  body->addLayout(buildFields(texts));
   body->addLayout(extra_);
-  body->addLayout(buttons);
+  body->addLayout(okCancelRow(this, ok, "&Anuluj"));
   auto* middle = new QHBoxLayout;
   middle->setContentsMargins(0, 0, 0, 0);
   middle->setSpacing(0);
@@ -119,7 +104,7 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(band(texts.band));
+  layout->addWidget(dialogBand(texts.band));
   layout->addLayout(middle, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -127,6 +112,29 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
   watchField(amount_);
   if (list_) watchField(list_);
   watchField(description_->lineEdit());
+}
+
+QGridLayout* EntryDialog::buildFields(const EntryDialogTexts& texts) {
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(8);
+  int column = 0;
+  const auto place = [&](QLabel* label, QWidget* field) {
+    fields->addWidget(label, 0, column);
+    fields->addWidget(field, 1, column);
+    ++column;
+  };
+  place(new QLabel(texts.dateLabel), date_);
+  place(new QLabel("Wartość"), amount_);
+  if (!texts.listLabel.isEmpty()) {
+    list_ = new QComboBox;
+    list_->setObjectName("grupa");
+    list_->setToolTip(texts.listHint);
+    list_->setMaxVisibleItems(20);
+    listLabel_ = new QLabel(texts.listLabel);
+    place(listLabel_, list_);
+  }
+  place(new QLabel(texts.descriptionLabel), description_);
+  return fields;
 }
 
 void EntryDialog::watchField(QWidget* field) { field->installEventFilter(this); }

@@ -15,6 +15,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,9 +76,20 @@ class EntryDialog : public QDialog {
   QComboBox* description_;
 
  private:
+  QGridLayout* buildFields(const EntryDialogTexts& texts);
+
   QVBoxLayout* extra_;
   bool amountAlwaysFormatted_ = false;
 };
+
+// The black band with white bold text at the top of the dialogs.
+QLabel* dialogBand(const QString& text);
+
+// "&OK" (given, connected by the caller) and the cancel button, right-aligned.
+QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton* ok, const QString& cancelCaption);
+
+// An editable description list of at most 40 characters.
+QComboBox* descriptionCombo(const char* objectName, const QString& hint);
 
 // A grey note under the fields of a dialog.
 QLabel* dialogNote(const QString& text);

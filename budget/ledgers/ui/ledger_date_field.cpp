@@ -40,6 +40,7 @@ LedgerDateField::LedgerDateField(const common::Formats& formats, const char* obj
     edit_->setFocus();
   });
 
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
