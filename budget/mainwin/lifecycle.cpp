@@ -136,7 +136,10 @@ void DatabaseLifecycle::create() {
   if (!ui_.runNewDatabaseOptions()) {
     view_.refreshCurrentTab();
     ui_.showInfo(cp("Operację anulowano"), kProgramTitle);
-    removeQuietly(session_.path.file(".0"));
+    // Periods added inside the options dialog have files of their own.
+    for (int p = 1; p <= session_.db().periodCount; ++p) {
+      removeQuietly(periodFilePath(session_.path, p));
+    }
     removeQuietly(session_.path.file(kHeaderExtension));
     resetDatabaseData();
     return;

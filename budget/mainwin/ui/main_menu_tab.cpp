@@ -102,7 +102,7 @@ void MainMenuTab::showDatabaseData() {
   }
   const BudgetDatabase& db = session_.db();
   uzytkownik_->setText(toQt(db.ownerName));
-  innedane_->setPlainText(toQt(db.otherData));
+  innedane_->setPlainText(toQt(db.otherData).replace("\r\n", "\n"));
   datautworzenia_->setText(toQt(db.createdDate));
   ostatnizapis_->setText(toQt(db.lastSaveDate));
   iloscokresow_->setText(QString::number(db.periodCount));

@@ -14,10 +14,18 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "budget/analysis/ui/budget_status_tab.h"
+#include "budget/analysis/ui/group_analysis_tab.h"
+#include "budget/assistants/dictionary_editing.h"
+#include "budget/assistants/ui/opis_edycja.h"
 #include "budget/data/settings.h"
+#include "budget/mainwin/database_options.h"
+#include "budget/mainwin/group_editing.h"
+#include "budget/mainwin/planned_copy.h"
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
+#include "budget/mainwin/ui/qt_options_interaction.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
 #include "common/ui/guarded_application.h"
@@ -31,7 +39,7 @@ using common::ui::toQt;
 
 constexpr const char* kCaption = "Grosiwo 6.0.6 Max    Kontrolowanie domowego budżetu";
 
-const char* const kTabCaptions[kTabCount] = {
+const char* const kTabCaptions[kMainTabCount] = {
     "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód",  "Długi / pożyczki",
     "Planowanie",  "ROR 1",  "ROR 2",        "ROR 3",   "Prognoza", "Wykresy",
 };
@@ -56,6 +64,11 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   resize(790, 580);
   messages_ = new common::ui::QtMessageDialogs(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
+  options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
+  opisEdycja_ = new TopisEdycja(*messages_, this);
+  interaction_->setNewDatabaseOptions([this] {
+    return runDatabaseOptions(session_, formats_, *options_, true) == OptionsOutcome::Ok;
+  });
   settings_.path = setup_.folders.settingsFile();
   settings_.values = loadSettings(settings_.path);
   lifecycle_ = std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this,
@@ -89,7 +102,8 @@ void Tmain::buildCentralArea() {
   karta_->setObjectName("karta");
   mainMenuTab_ = new MainMenuTab(session_);
   karta_->addTab(mainMenuTab_, kTabCaptions[0]);
-  for (int tab = 1; tab < kTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
+  for (int tab = 1; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
+  buildAnalysisTabs();
   connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
   connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
           [this] { guarded([this] { openDatabaseOptions(); }); });
@@ -100,6 +114,24 @@ void Tmain::buildCentralArea() {
   layout->addStretch();
   layout->addWidget(intro2_);
   setCentralWidget(central);
+}
+
+// The analysis pages replace the placeholders of their tabs.
+void Tmain::buildAnalysisTabs() {
+  balanceTab_ = new BalanceTab(session_, formats_);
+  statusTab_ = new BudgetStatusTab(session_, formats_, *messages_);
+  forecastTab_ = new ForecastTab(session_, formats_);
+  const std::pair<int, QWidget*> pages[] = {
+      {kBalanceTab, balanceTab_}, {kBudgetStatusTab, statusTab_}, {kForecastTab, forecastTab_}};
+  for (const auto& [index, page] : pages) {
+    QWidget* placeholder = karta_->widget(index);
+    karta_->removeTab(index);
+    karta_->insertTab(index, page, kTabCaptions[index]);
+    delete placeholder;
+  }
+  connect(balanceTab_, &BalanceTab::helpRequested, this, &Tmain::openHelp);
+  connect(statusTab_, &BudgetStatusTab::helpRequested, this, &Tmain::openHelp);
+  connect(forecastTab_, &ForecastTab::helpRequested, this, &Tmain::openHelp);
 }
 
 void Tmain::buildStatusBar() {
@@ -127,8 +159,9 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   toolsMenu_->menuAction()->setVisible(databaseOpen);
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
-    undoAction_->setEnabled(false);
-    for (QAction* action : editActions_) action->setEnabled(false);
+    for (QAction* action : {undoAction_, cutAction_, copyAction_, deleteAction_, selectAllAction_}) {
+      action->setEnabled(false);
+    }
   }
 }
 
@@ -154,18 +187,60 @@ void Tmain::recentDatabasesChanged() {
   }
 }
 
-// The tab-entry handler: refuses every tab but the first without a
-// database and sets the tab's status text and edit commands.
+// The tab-entry handler: every tab change, "&Widok" entry and refresh runs
+// it. Without a database it refuses every tab but the first.
 void Tmain::onTabChanged(int index) {
   if (enteringTab_) return;
   enteringTab_ = true;
-  if (index != kMainMenuTab && !session_.databaseOpen) {
-    karta_->setCurrentIndex(kMainMenuTab);
-    messages_->showInfo(common::cp("Nie otworzono bazy danych. Musisz wpierw stworzyć nową bazę "
-                                   "lub otworzyć już istniejącą. Patrz menu Plik->Nowy..."),
-                        "Grosiwo");
-  }
+  const TabEntry entry = decideTabEntry(index, session_.databaseOpen);
+  if (entry.activeTab != index) karta_->setCurrentIndex(entry.activeTab);
   enteringTab_ = false;
+  if (entry.refusal) messages_->showInfo(*entry.refusal, tabRefusalTitle());
+  guarded([this, &entry] { applyTabEntry(entry); });
+}
+
+void Tmain::applyTabEntry(const TabEntry& entry) {
+  setStatusText(entry.statusText);
+  cutAction_->setEnabled(entry.commands.cut);
+  copyAction_->setEnabled(entry.commands.copy);
+  deleteAction_->setEnabled(entry.commands.remove);
+  selectAllAction_->setEnabled(entry.commands.selectAll);
+  if (entry.commands.undo) undoAction_->setEnabled(*entry.commands.undo);
+  if (!session_.databaseOpen) return;
+  switch (entry.view) {
+    case TabView::Balance:
+      balanceTab_->recompute();
+      balanceTab_->focusGrid();
+      break;
+    case TabView::BudgetStatus:
+      statusTab_->recompute();
+      statusTab_->focusGrid();
+      break;
+    case TabView::Forecast:
+      forecastTab_->recompute();
+      forecastTab_->focusGrid();
+      break;
+    default:
+      break;
+  }
+}
+
+void Tmain::copyFromCurrentTab() {
+  switch (karta_->currentIndex()) {
+    case kBalanceTab: balanceTab_->copySelection(); break;
+    case kBudgetStatusTab: statusTab_->copySelection(); break;
+    case kForecastTab: forecastTab_->copySelection(); break;
+    default: break;
+  }
+}
+
+void Tmain::selectAllOnCurrentTab() {
+  switch (karta_->currentIndex()) {
+    case kBalanceTab: balanceTab_->selectAll(); break;
+    case kBudgetStatusTab: statusTab_->selectAll(); break;
+    case kForecastTab: forecastTab_->selectAll(); break;
+    default: break;
+  }
 }
 
 void Tmain::showTab(int index) {
@@ -192,6 +267,33 @@ void Tmain::openDatabaseOptions() {
   if (!session_.databaseOpen) {
     messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
     return;
+  }
+  if (runDatabaseOptions(session_, formats_, *options_, false) == OptionsOutcome::DatabaseDeleted) {
+    lifecycle_->databaseDeleted();
+    return;
+  }
+  // Adding or deleting a period inside the dialog may have loaded another one.
+  periodChanged();
+  showDatabaseData();
+  refreshLedgerGrids();
+  refreshCurrentTab();
+}
+
+void Tmain::editGroupNames() {
+  if (runGroupEditor(session_, *options_)) refreshLedgerGrids();
+}
+
+void Tmain::importGroups() {
+  if (importGroupNames(session_, *options_)) refreshLedgerGrids();
+}
+
+void Tmain::exportGroups() { exportGroupNames(session_, *options_); }
+
+void Tmain::editDictionary() { editDescriptionDictionary(session_, *opisEdycja_); }
+
+void Tmain::copyPlannedExpenses() {
+  if (const auto copy = preparePlannedCopy(session_, *options_)) {
+    lifecycle_->switchPeriod(copy->targetPeriod, copy->rows.get());
   }
 }
 

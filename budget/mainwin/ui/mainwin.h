@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "budget/analysis/tab_entry.h"
 #include "budget/data/session.h"
 #include "budget/mainwin/lifecycle.h"
 #include "budget/mainwin/main_view.h"
@@ -29,8 +30,13 @@ class QtMessageDialogs;
 
 namespace budget::ui {
 
+class BalanceTab;
+class BudgetStatusTab;
+class ForecastTab;
 class MainMenuTab;
 class QtLifecycleInteraction;
+class QtOptionsInteraction;
+class TopisEdycja;
 
 // What the main window needs from the outside world; tests substitute it.
 struct TmainSetup {
@@ -38,15 +44,6 @@ struct TmainSetup {
   const common::Clock* clock = nullptr;  // the system clock when null
   common::Separators separators;
   std::optional<std::string> commandLineDatabase;
-};
-
-enum TabIndex {
-  kMainMenuTab = 0,
-  kBalanceTab = 1,
-  kBudgetStatusTab = 2,
-  kForecastTab = 10,
-  kChartsTab = 11,
-  kTabCount = 12,
 };
 
 class Tmain : public QMainWindow, public MainView {
@@ -90,7 +87,16 @@ class Tmain : public QMainWindow, public MainView {
   void buildStatusBar();
   QAction* addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {},
                      bool needsDatabase = false);
+  void buildAnalysisTabs();
   void onTabChanged(int index);
+  void applyTabEntry(const TabEntry& entry);
+  void copyFromCurrentTab();
+  void selectAllOnCurrentTab();
+  void editGroupNames();
+  void importGroups();
+  void exportGroups();
+  void editDictionary();
+  void copyPlannedExpenses();
   void showTab(int index);
   void openRecent(int slot);
   void clearRecentList();
@@ -107,9 +113,14 @@ class Tmain : public QMainWindow, public MainView {
   common::ui::QtMessageDialogs* messages_ = nullptr;
   std::unique_ptr<QtLifecycleInteraction> interaction_;
   std::unique_ptr<DatabaseLifecycle> lifecycle_;
+  std::unique_ptr<QtOptionsInteraction> options_;
+  TopisEdycja* opisEdycja_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;
+  BalanceTab* balanceTab_ = nullptr;
+  BudgetStatusTab* statusTab_ = nullptr;
+  ForecastTab* forecastTab_ = nullptr;
   QWidget* intro1_ = nullptr;
   QWidget* intro2_ = nullptr;
   QLabel* datePanel_ = nullptr;
@@ -120,7 +131,10 @@ class Tmain : public QMainWindow, public MainView {
   QMenu* toolsMenu_ = nullptr;
   std::array<QAction*, kRecentDatabaseCount> recentActions_{};
   std::vector<QAction*> databaseActions_;
-  std::vector<QAction*> editActions_;  // cut, copy, delete, select all
+  QAction* cutAction_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* deleteAction_ = nullptr;
+  QAction* selectAllAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   bool firstPaint_ = true;
   bool enteringTab_ = false;

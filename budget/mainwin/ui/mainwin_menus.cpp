@@ -8,7 +8,6 @@
 #include <QToolBar>
 
 #include "budget/mainwin/ui/mainwin.h"
-#include "common/cp1250.h"
 
 namespace budget::ui {
 namespace {
@@ -78,12 +77,12 @@ void Tmain::buildEditMenu() {
   undoAction_ = addAction(editMenu_, "&Cofnij", QKeySequence("Ctrl+Z"));
   undoAction_->setEnabled(false);
   editMenu_->addSeparator();
-  editActions_ = {
-      addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X")),
-      addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C")),
-      addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete)),
-      addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A")),
-  };
+  cutAction_ = addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X"));
+  copyAction_ = addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C"));
+  deleteAction_ = addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete));
+  selectAllAction_ = addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A"));
+  connect(copyAction_, &QAction::triggered, this, &Tmain::copyFromCurrentTab);
+  connect(selectAllAction_, &QAction::triggered, this, &Tmain::selectAllOnCurrentTab);
   // Insert adds a row on the current ledger tab; the entry itself is hidden
   // but its shortcut works while the window has a database.
   QAction* insert = new QAction("Dopisz", this);
@@ -97,9 +96,7 @@ void Tmain::buildViewMenu() {
   connect(addAction(viewMenu_, "Główne menu", QKeySequence("Ctrl+F1")), &QAction::triggered, this,
           [this] {
             karta_->setCurrentIndex(kMainMenuTab);
-            if (session_.databaseOpen) {
-              setStatusText(common::cp("Dane dotyczące użytkownika i wybranego okresu kięgowania"));
-            }
+            if (session_.databaseOpen) setStatusText(mainMenuViewStatusText());
           });
   const ViewEntry entries[] = {
       {"Bilans", QKeySequence("Ctrl+F2"), 1},
@@ -127,13 +124,16 @@ void Tmain::buildToolsMenu() {
   addAction(toolsMenu_, "Edytuj listę zakupów", QKeySequence("Shift+Ctrl+F2"), true);
   addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true);
   toolsMenu_->addSeparator();
-  addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true)
-      ->setObjectName("zmiennazwygrup");
-  addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true)->setObjectName("eksportgrup");
-  addAction(toolsMenu_, "Importuj grupy wydatków", {}, true)->setObjectName("importgrup");
+  connect(addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true),
+          &QAction::triggered, this, [this] { guarded([this] { editGroupNames(); }); });
+  connect(addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { exportGroups(); }); });
+  connect(addAction(toolsMenu_, "Importuj grupy wydatków", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { importGroups(); }); });
   toolsMenu_->addSeparator();
-  addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true)
-      ->setObjectName("slownik");
+  connect(addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"),
+                    true),
+          &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
   toolsMenu_->addSeparator();
   addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true);
   addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true);
@@ -206,6 +206,8 @@ void Tmain::buildToolbar() {
   connectButton("b3", [this] { guarded([this] { lifecycle_->save(); }); });
   connectButton("b4", [this] { guarded([this] { lifecycle_->close(); }); });
   connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
+  connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
+  connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
   connectButton("b11", [this] { openHelp(); });
 }
 

@@ -3,6 +3,7 @@
 // records what the flows asked of the main window.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class ScriptedLifecycle : public budget::LifecycleInteraction {
   }
   bool runNewDatabaseOptions() override {
     optionsShown = true;
+    if (duringOptions) duringOptions();
     return optionsAccepted;
   }
 
@@ -39,6 +41,7 @@ class ScriptedLifecycle : public budget::LifecycleInteraction {
   bool passwordAsked = false;
   bool optionsAccepted = true;
   bool optionsShown = false;
+  std::function<void()> duringOptions;
 
  private:
   static std::optional<std::string> next(std::deque<std::optional<std::string>>& choices) {

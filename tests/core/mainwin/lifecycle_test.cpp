@@ -169,11 +169,16 @@ TEST_F(LifecycleTest, PlannedRowsCopiedToAnotherPeriodAreAppended) {
 TEST_F(LifecycleTest, CancelledNewDatabaseLeavesNoFiles) {
   ui.createChoices = {db("nowa")};
   ui.optionsAccepted = false;
+  ui.duringOptions = [this] {  // a period added in the dialog before it was cancelled
+    session.db().periodCount = 2;
+    common::writeFileAtomically(dir.dir() + "nowa.1", "x");
+  };
   lifecycle.create();
   EXPECT_TRUE(ui.optionsShown);
   EXPECT_EQ(shown(), std::vector<std::string>{"Operację anulowano"});
   EXPECT_FALSE(fs::exists(dir.dir() + "nowa.gwb"));
   EXPECT_FALSE(fs::exists(dir.dir() + "nowa.0"));
+  EXPECT_FALSE(fs::exists(dir.dir() + "nowa.1"));
   EXPECT_FALSE(session.databaseOpen);
 }
 
