@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdlib>
 
 #ifdef PROBE_MAIN_WINDOW
 #include <filesystem>
@@ -19,7 +20,9 @@ namespace {
 class QuitOnFirstPaint : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QApplication::quit);
+    // Ends the process as soon as the painting is done, before anything the
+    // program schedules after its first paint, and without tear-down.
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
     return false;
   }
 };
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "grosiwo-startup-probe";
   fs::create_directories(dir);
-  std::ofstream(dir / "grosiwo.ini") << "[OPTIONS]\r\npytajOostatniaBaze=0\r\n"
+  std::ofstream(dir / "grosiwo.ini") << "[OPTIONS]\r\npytajOostatniaBaze=0\r\npytajPrzedZamknieciem=0\r\n"
                                         "[REOPEN]\r\nF1=/nie/ma/takiej.gwb\r\n";
   budget::ui::TmainSetup setup;
   setup.folders = {dir, dir, dir};
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
 #else
   QLabel window("Hello");
 #endif
-  window.installEventFilter(&quit);
+  app.installEventFilter(&quit);  // the first paint of any of its widgets
   window.show();
   return app.exec();
 }

@@ -72,15 +72,16 @@ TDpytanie::TDpytanie(QWidget* parent) : MessageDialogBase("Zdecyduj", parent) {
   row->addStretch();
 }
 
-QtMessageDialogs::QtMessageDialogs(QWidget* parent)
-    : info_(new Tdinformacja(parent)), question_(new TDpytanie(parent)) {}
+QtMessageDialogs::QtMessageDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtMessageDialogs::showInfo(std::string_view text, std::string_view title) {
+  if (!info_) info_ = new Tdinformacja(parent_);
   info_->setMessage(toQt(title), toQt(text));
   info_->exec();
 }
 
 bool QtMessageDialogs::askYesNo(std::string_view text, std::string_view title) {
+  if (!question_) question_ = new TDpytanie(parent_);
   question_->setMessage(toQt(title), toQt(text));
   return question_->exec() == QDialog::Accepted;
 }

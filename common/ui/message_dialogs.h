@@ -51,8 +51,10 @@ class QtMessageDialogs : public common::MessageDialogs {
   bool askYesNo(std::string_view text, std::string_view title) override;
 
  private:
-  Tdinformacja* info_;
-  TDpytanie* question_;
+  // Created at their first showing and reused.
+  QWidget* parent_;
+  Tdinformacja* info_ = nullptr;
+  TDpytanie* question_ = nullptr;
 };
 
 }  // namespace common::ui

@@ -19,6 +19,8 @@
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
 #include "budget/data/settings.h"
+#include "budget/ledgers/ui/ledger_page.h"
+#include "budget/ledgers/ui/ledger_tabs.h"
 #include "budget/mainwin/database_options.h"
 #include "budget/mainwin/group_editing.h"
 #include "budget/mainwin/planned_copy.h"
@@ -64,10 +66,8 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   resize(790, 580);
   messages_ = new common::ui::QtMessageDialogs(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
-  options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
-  opisEdycja_ = new TopisEdycja(*messages_, this);
   interaction_->setNewDatabaseOptions([this] {
-    return runDatabaseOptions(session_, formats_, *options_, true) == OptionsOutcome::Ok;
+    return runDatabaseOptions(session_, formats_, optionsInteraction(), true) == OptionsOutcome::Ok;
   });
   settings_.path = setup_.folders.settingsFile();
   settings_.values = loadSettings(settings_.path);
@@ -100,15 +100,10 @@ void Tmain::buildCentralArea() {
                          "oszczędzać!");
   karta_ = new QTabWidget;
   karta_->setObjectName("karta");
-  mainMenuTab_ = new MainMenuTab(session_);
-  karta_->addTab(mainMenuTab_, kTabCaptions[0]);
-  for (int tab = 1; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
-  buildAnalysisTabs();
+  // The pages are built when a database is first shown: the notebook is
+  // hidden until then, and the program starts faster without them.
+  for (int tab = 0; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
   connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
-  connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
-          [this] { guarded([this] { openDatabaseOptions(); }); });
-  connect(mainMenuTab_, &MainMenuTab::periodChosen, this,
-          [this](int period) { guarded([this, period] { lifecycle_->switchPeriod(period); }); });
   layout->addWidget(intro1_);
   layout->addWidget(karta_, 1);
   layout->addStretch();
@@ -116,22 +111,70 @@ void Tmain::buildCentralArea() {
   setCentralWidget(central);
 }
 
-// The analysis pages replace the placeholders of their tabs.
+// The options dialogs and the dictionary editor are created at their first
+// use and kept, so their fields persist between showings.
+QtOptionsInteraction& Tmain::optionsInteraction() {
+  if (!options_) {
+    options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
+  }
+  return *options_;
+}
+
+TopisEdycja& Tmain::dictionaryEditor() {
+  if (!opisEdycja_) opisEdycja_ = new TopisEdycja(*messages_, this);
+  return *opisEdycja_;
+}
+
+void Tmain::ensureDataTabs() {
+  if (ledgerTabs_) return;
+  enteringTab_ = true;  // swapping pages must not run the tab-entry handler
+  mainMenuTab_ = new MainMenuTab(session_);
+  replaceTabPage(kMainMenuTab, mainMenuTab_);
+  connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
+          [this] { guarded([this] { openDatabaseOptions(); }); });
+  connect(mainMenuTab_, &MainMenuTab::periodChosen, this,
+          [this](int period) { guarded([this, period] { lifecycle_->switchPeriod(period); }); });
+  buildAnalysisTabs();
+  buildLedgerTabs();
+  enteringTab_ = false;
+}
+
+void Tmain::replaceTabPage(int index, QWidget* page) {
+  QWidget* placeholder = karta_->widget(index);
+  const bool wasCurrent = karta_->currentIndex() == index;
+  karta_->removeTab(index);
+  karta_->insertTab(index, page, kTabCaptions[index]);
+  if (wasCurrent) karta_->setCurrentIndex(index);
+  delete placeholder;
+}
+
 void Tmain::buildAnalysisTabs() {
   balanceTab_ = new BalanceTab(session_, formats_);
   statusTab_ = new BudgetStatusTab(session_, formats_, *messages_);
   forecastTab_ = new ForecastTab(session_, formats_);
-  const std::pair<int, QWidget*> pages[] = {
-      {kBalanceTab, balanceTab_}, {kBudgetStatusTab, statusTab_}, {kForecastTab, forecastTab_}};
-  for (const auto& [index, page] : pages) {
-    QWidget* placeholder = karta_->widget(index);
-    karta_->removeTab(index);
-    karta_->insertTab(index, page, kTabCaptions[index]);
-    delete placeholder;
-  }
+  replaceTabPage(kBalanceTab, balanceTab_);
+  replaceTabPage(kBudgetStatusTab, statusTab_);
+  replaceTabPage(kForecastTab, forecastTab_);
   connect(balanceTab_, &BalanceTab::helpRequested, this, &Tmain::openHelp);
   connect(statusTab_, &BudgetStatusTab::helpRequested, this, &Tmain::openHelp);
   connect(forecastTab_, &ForecastTab::helpRequested, this, &Tmain::openHelp);
+}
+
+void Tmain::buildLedgerTabs() {
+  ledgerTabs_ = std::make_unique<LedgerTabs>(session_, formats_, *messages_, this);
+  for (const LedgerKind kind : kAllLedgers) {
+    replaceTabPage(ledgerTabIndex(kind), ledgerTabs_->page(kind));
+  }
+  connect(ledgerTabs_.get(), &LedgerTabs::undoStateChanged, this,
+          [this](bool enabled, const QString& caption) {
+            undoAction_->setEnabled(enabled);
+            undoAction_->setText(caption);
+          });
+  connect(ledgerTabs_.get(), &LedgerTabs::showLedgerRequested, this,
+          [this](LedgerKind kind) { showTab(ledgerTabIndex(kind)); });
+  connect(ledgerTabs_.get(), &LedgerTabs::copyPlannedRequested, this,
+          [this] { guarded([this] { copyPlannedExpenses(); }); });
+  connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
 }
 
 void Tmain::buildStatusBar() {
@@ -151,6 +194,7 @@ void Tmain::buildStatusBar() {
 }
 
 void Tmain::showDatabaseLook(bool databaseOpen) {
+  if (databaseOpen) ensureDataTabs();
   karta_->setVisible(databaseOpen);
   intro1_->setVisible(!databaseOpen);
   intro2_->setVisible(!databaseOpen);
@@ -172,13 +216,20 @@ void Tmain::setStatusText(std::string_view text) {
   messagePanel_->setText(statusText_);
 }
 
-void Tmain::showDatabaseData() { mainMenuTab_->showDatabaseData(); }
+void Tmain::showDatabaseData() {
+  if (mainMenuTab_) mainMenuTab_->showDatabaseData();
+}
 
-void Tmain::refreshLedgerGrids() {}
+void Tmain::refreshLedgerGrids() {
+  if (ledgerTabs_) ledgerTabs_->refreshAll();
+}
 
 void Tmain::refreshCurrentTab() { onTabChanged(karta_->currentIndex()); }
 
-void Tmain::periodChanged() { undoAction_->setEnabled(false); }
+void Tmain::periodChanged() {
+  undoAction_->setEnabled(false);
+  if (ledgerTabs_) ledgerTabs_->periodLoaded();
+}
 
 void Tmain::recentDatabasesChanged() {
   const auto& recent = settings_.values.config.recentDatabases;
@@ -207,6 +258,7 @@ void Tmain::applyTabEntry(const TabEntry& entry) {
   selectAllAction_->setEnabled(entry.commands.selectAll);
   if (entry.commands.undo) undoAction_->setEnabled(*entry.commands.undo);
   if (!session_.databaseOpen) return;
+  if (const auto kind = currentLedger()) ledgerTabs_->enterTab(*kind);
   switch (entry.view) {
     case TabView::Balance:
       balanceTab_->recompute();
@@ -225,7 +277,33 @@ void Tmain::applyTabEntry(const TabEntry& entry) {
   }
 }
 
+std::optional<LedgerKind> Tmain::currentLedger() const {
+  const int index = karta_->currentIndex();
+  if (!ledgerTabs_ || index < kFirstLedgerTab || index > kLastLedgerTab) return std::nullopt;
+  return static_cast<LedgerKind>(index - 2);
+}
+
+void Tmain::cutOnCurrentTab() {
+  if (const auto kind = currentLedger()) ledgerTabs_->cut(*kind);
+}
+
+void Tmain::deleteOnCurrentTab() {
+  if (const auto kind = currentLedger()) ledgerTabs_->deleteRows(*kind);
+}
+
+void Tmain::addRowOnCurrentTab() {
+  if (const auto kind = currentLedger()) ledgerTabs_->addRow(*kind);
+}
+
+void Tmain::undoToggle() {
+  if (ledgerTabs_) ledgerTabs_->undoToggle();
+}
+
 void Tmain::copyFromCurrentTab() {
+  if (const auto kind = currentLedger()) {
+    ledgerTabs_->copy(*kind);
+    return;
+  }
   switch (karta_->currentIndex()) {
     case kBalanceTab: balanceTab_->copySelection(); break;
     case kBudgetStatusTab: statusTab_->copySelection(); break;
@@ -235,6 +313,10 @@ void Tmain::copyFromCurrentTab() {
 }
 
 void Tmain::selectAllOnCurrentTab() {
+  if (const auto kind = currentLedger()) {
+    ledgerTabs_->selectAll(*kind);
+    return;
+  }
   switch (karta_->currentIndex()) {
     case kBalanceTab: balanceTab_->selectAll(); break;
     case kBudgetStatusTab: statusTab_->selectAll(); break;
@@ -268,7 +350,7 @@ void Tmain::openDatabaseOptions() {
     messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
     return;
   }
-  if (runDatabaseOptions(session_, formats_, *options_, false) == OptionsOutcome::DatabaseDeleted) {
+  if (runDatabaseOptions(session_, formats_, optionsInteraction(), false) == OptionsOutcome::DatabaseDeleted) {
     lifecycle_->databaseDeleted();
     return;
   }
@@ -280,19 +362,19 @@ void Tmain::openDatabaseOptions() {
 }
 
 void Tmain::editGroupNames() {
-  if (runGroupEditor(session_, *options_)) refreshLedgerGrids();
+  if (runGroupEditor(session_, optionsInteraction())) refreshLedgerGrids();
 }
 
 void Tmain::importGroups() {
-  if (importGroupNames(session_, *options_)) refreshLedgerGrids();
+  if (importGroupNames(session_, optionsInteraction())) refreshLedgerGrids();
 }
 
-void Tmain::exportGroups() { exportGroupNames(session_, *options_); }
+void Tmain::exportGroups() { exportGroupNames(session_, optionsInteraction()); }
 
-void Tmain::editDictionary() { editDescriptionDictionary(session_, *opisEdycja_); }
+void Tmain::editDictionary() { editDescriptionDictionary(session_, dictionaryEditor()); }
 
 void Tmain::copyPlannedExpenses() {
-  if (const auto copy = preparePlannedCopy(session_, *options_)) {
+  if (const auto copy = preparePlannedCopy(session_, optionsInteraction())) {
     lifecycle_->switchPeriod(copy->targetPeriod, copy->rows.get());
   }
 }
@@ -322,13 +404,14 @@ void Tmain::runFirstPaint() {
   guarded([this] { lifecycle_->firstPaint(setup_.commandLineDatabase); });
 }
 
-void Tmain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The start-up questions come once the window is on screen.
-  if (firstPaint_) QTimer::singleShot(0, this, &Tmain::runFirstPaint);
-}
-
 bool Tmain::event(QEvent* event) {
+  // The start-up questions come once the window has been painted.
+  if (event->type() == QEvent::UpdateRequest && firstPaint_ && !firstPaintScheduled_) {
+    firstPaintScheduled_ = true;
+    const bool handled = QMainWindow::event(event);
+    QTimer::singleShot(0, this, &Tmain::runFirstPaint);
+    return handled;
+  }
   // Hints go to the second status panel; leaving a control brings back the
   // last message.
   if (event->type() == QEvent::StatusTip) {

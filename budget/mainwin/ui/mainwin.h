@@ -31,6 +31,7 @@ class QtMessageDialogs;
 namespace budget::ui {
 
 class BalanceTab;
+class LedgerTabs;
 class BudgetStatusTab;
 class ForecastTab;
 class MainMenuTab;
@@ -73,7 +74,6 @@ class Tmain : public QMainWindow, public MainView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void buildMenus();
@@ -87,7 +87,17 @@ class Tmain : public QMainWindow, public MainView {
   void buildStatusBar();
   QAction* addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {},
                      bool needsDatabase = false);
+  QtOptionsInteraction& optionsInteraction();
+  TopisEdycja& dictionaryEditor();
+  void ensureDataTabs();
   void buildAnalysisTabs();
+  void buildLedgerTabs();
+  void replaceTabPage(int index, QWidget* page);
+  std::optional<LedgerKind> currentLedger() const;
+  void cutOnCurrentTab();
+  void deleteOnCurrentTab();
+  void addRowOnCurrentTab();
+  void undoToggle();
   void onTabChanged(int index);
   void applyTabEntry(const TabEntry& entry);
   void copyFromCurrentTab();
@@ -121,6 +131,7 @@ class Tmain : public QMainWindow, public MainView {
   BalanceTab* balanceTab_ = nullptr;
   BudgetStatusTab* statusTab_ = nullptr;
   ForecastTab* forecastTab_ = nullptr;
+  std::unique_ptr<LedgerTabs> ledgerTabs_;
   QWidget* intro1_ = nullptr;
   QWidget* intro2_ = nullptr;
   QLabel* datePanel_ = nullptr;
@@ -137,6 +148,7 @@ class Tmain : public QMainWindow, public MainView {
   QAction* selectAllAction_ = nullptr;
   QAction* undoAction_ = nullptr;
   bool firstPaint_ = true;
+  bool firstPaintScheduled_ = false;
   bool enteringTab_ = false;
 };
 

@@ -76,18 +76,23 @@ void Tmain::buildEditMenu() {
   editMenu_ = menuBar()->addMenu("&Edycja");
   undoAction_ = addAction(editMenu_, "&Cofnij", QKeySequence("Ctrl+Z"));
   undoAction_->setEnabled(false);
+  connect(undoAction_, &QAction::triggered, this, [this] { guarded([this] { undoToggle(); }); });
   editMenu_->addSeparator();
   cutAction_ = addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X"));
   copyAction_ = addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C"));
   deleteAction_ = addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete));
   selectAllAction_ = addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A"));
+  connect(cutAction_, &QAction::triggered, this, [this] { guarded([this] { cutOnCurrentTab(); }); });
   connect(copyAction_, &QAction::triggered, this, &Tmain::copyFromCurrentTab);
+  connect(deleteAction_, &QAction::triggered, this,
+          [this] { guarded([this] { deleteOnCurrentTab(); }); });
   connect(selectAllAction_, &QAction::triggered, this, &Tmain::selectAllOnCurrentTab);
   // Insert adds a row on the current ledger tab; the entry itself is hidden
   // but its shortcut works while the window has a database.
   QAction* insert = new QAction("Dopisz", this);
   insert->setShortcut(QKeySequence(Qt::Key_Insert));
   QWidget::addAction(insert);
+  connect(insert, &QAction::triggered, this, [this] { guarded([this] { addRowOnCurrentTab(); }); });
   databaseActions_.push_back(insert);
 }
 
@@ -191,7 +196,11 @@ void Tmain::buildToolbar() {
       bar->addSeparator();
       continue;
     }
-    const QIcon icon = QIcon::fromTheme(button.themeIcon, style()->standardIcon(button.fallback));
+    // The desktop's icon theme first; otherwise one pixmap of the style, which
+    // costs far less at start-up than the style's full multi-size icon.
+    const QIcon icon = QIcon::hasThemeIcon(button.themeIcon)
+                           ? QIcon::fromTheme(button.themeIcon)
+                           : QIcon(style()->standardPixmap(button.fallback, nullptr, this));
     QAction* action = bar->addAction(icon, button.hint);
     action->setObjectName(button.name);
     action->setToolTip(button.hint);

@@ -19,7 +19,7 @@ std::optional<std::string> chosenPath(QFileDialog& dialog) {
 }  // namespace
 
 QtLifecycleInteraction::QtLifecycleInteraction(QWidget* window, common::MessageDialogs& messages)
-    : window_(window), messages_(messages), password_(new Tpodajhaslo(window)) {}
+    : window_(window), messages_(messages) {}
 
 void QtLifecycleInteraction::showInfo(std::string_view text, std::string_view title) {
   messages_.showInfo(text, title);
@@ -48,6 +48,7 @@ std::optional<std::string> QtLifecycleInteraction::chooseDatabaseToCreate() {
 }
 
 std::string QtLifecycleInteraction::askPassword() {
+  if (!password_) password_ = new Tpodajhaslo(window_);
   return common::ui::fromQt(password_->ask());
 }
 

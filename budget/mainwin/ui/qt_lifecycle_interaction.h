@@ -29,7 +29,7 @@ class QtLifecycleInteraction : public LifecycleInteraction {
  private:
   QWidget* window_;
   common::MessageDialogs& messages_;
-  Tpodajhaslo* password_;
+  Tpodajhaslo* password_ = nullptr;  // created at the first prompt
   std::function<bool()> newDatabaseOptions_;
 };
 
