@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
@@ -128,9 +130,16 @@ GroupAnalysisTab::GroupAnalysisTab(const GroupTabSpec& spec, Session& session,
     monthDialog_ = new Tbmiesiacd(formats, this);
     rangeDialog_ = new Tbokresd(formats, this);
   }
+  // The panel scrolls when the window is lower than the panel, so the tab
+  // never forces the main window to grow.
+  auto* sideScroll = new QScrollArea;
+  sideScroll->setFrameShape(QFrame::NoFrame);
+  sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sideScroll->setWidget(buildSidePanel(spec));
+  sideScroll->setFixedWidth(kSidePanelWidth + sideScroll->verticalScrollBar()->sizeHint().width());
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(grid_, 1);
-  layout->addWidget(buildSidePanel(spec));
+  layout->addWidget(sideScroll);
 }
 
 // A read-only field under its label; the panel is narrow, so the label
