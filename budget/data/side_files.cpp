@@ -111,13 +111,15 @@ std::string encodeDictionary(const DescriptionDictionary& dictionary) {
 }
 
 DescriptionDictionary decodeDictionary(std::string_view bytes) {
+  // Every line is an entry, empty ones included (the editor may add them);
+  // only the end of the last line ends no further entry.
   DescriptionDictionary dictionary;
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) dictionary.emplace_back(line);
+    dictionary.emplace_back(line);
   }
   return dictionary;
 }

@@ -127,7 +127,7 @@ TEST_F(SideFiles, DictionaryLines) {
       {"", {}},
       {"chleb\r\nmleko\r\n", {"chleb", "mleko"}},
       {"chleb\r\nmleko", {"chleb", "mleko"}},      // last line without CR LF
-      {"chleb\r\n\r\n\r\nmleko\r\n", {"chleb", "mleko"}},  // empty lines skipped
+      {"chleb\r\n\r\nmleko\r\n", {"chleb", "", "mleko"}},  // an empty entry stays
       {"chleb\nmleko\n", {"chleb", "mleko"}},      // LF alone
       {" a b \r\n", {" a b "}},                     // blanks kept
   };
@@ -137,9 +137,9 @@ TEST_F(SideFiles, DictionaryLines) {
     readDictionary(file("dom.gwo"), dictionary);
     EXPECT_EQ(dictionary, c.entries) << c.bytes;
   }
-  const DescriptionDictionary polish{common::cp("Opłata za prąd"), "Gaz"};
+  const DescriptionDictionary polish{common::cp("Opłata za prąd"), "", "Gaz"};
   ASSERT_TRUE(writeDictionary(file("dom.gwo"), polish));
-  EXPECT_EQ(common::readWholeFile(file("dom.gwo")), common::cp("Opłata za prąd\r\nGaz\r\n"));
+  EXPECT_EQ(common::readWholeFile(file("dom.gwo")), common::cp("Opłata za prąd\r\n\r\nGaz\r\n"));
   DescriptionDictionary read;
   readDictionary(file("dom.gwo"), read);
   EXPECT_EQ(read, polish);
