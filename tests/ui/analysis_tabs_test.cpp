@@ -16,7 +16,7 @@
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
 #include "budget/analysis/ui/budget_status_tab.h"
-#include "budget/analysis/ui/date_field.h"
+#include "common/ui/date_field.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/data/session.h"
 #include "common/cp1250.h"

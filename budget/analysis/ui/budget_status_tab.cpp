@@ -12,7 +12,7 @@
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
-#include "budget/analysis/ui/date_field.h"
+#include "common/ui/date_field.h"
 #include "common/date_text.h"
 #include "common/ui/qtext.h"
 
@@ -62,7 +62,7 @@ BudgetStatusTab::BudgetStatusTab(Session& session, const common::Formats& format
 
 QWidget* BudgetStatusTab::buildHeader() {
   auto* header = new QWidget(this);
-  day_ = new DateField(formats_, QStringLiteral("stannadzien"), QStringLiteral("DateTimePicker1"),
+  day_ = new common::ui::DateField(formats_, QStringLiteral("stannadzien"), QStringLiteral("DateTimePicker1"),
                        header);
   day_->setText(toQt(common::todayText(formats_).view()));
   setHint(day_->edit(), QStringLiteral("Na jaką datę sporządzić podsumowanie budżetu?"));

@@ -12,11 +12,14 @@
 
 class QLineEdit;
 
+namespace common::ui {
+class DateField;
+}  // namespace common::ui
+
 namespace budget::ui {
 
 class AnalysisGrid;
 class BudgetStatusModel;
-class DateField;
 
 class BudgetStatusTab : public QWidget {
   Q_OBJECT
@@ -34,7 +37,7 @@ class BudgetStatusTab : public QWidget {
   void focusGrid();
 
   AnalysisGrid* grid() const { return grid_; }
-  DateField* dayField() const { return day_; }
+  common::ui::DateField* dayField() const { return day_; }
 
  signals:
   void printRequested();
@@ -54,7 +57,7 @@ class BudgetStatusTab : public QWidget {
   common::MessageDialogs& messages_;
   BudgetStatusModel* model_;
   AnalysisGrid* grid_;
-  DateField* day_ = nullptr;
+  common::ui::DateField* day_ = nullptr;
   QLineEdit* owner_ = nullptr;
   QLineEdit* periodName_ = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "budget/analysis/ui/date_field.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -146,10 +146,10 @@ PeriodDialog::PeriodDialog(const common::Formats& formats, const QString& object
                            const QString& windowCaption, const QString& bandCaption,
                            bool selectOnEntry, QWidget* parent)
     : RangeDialog(formats, objectName, windowCaption, bandCaption, parent),
-      from_(new DateField(formats, QStringLiteral("od"), QStringLiteral("DateTimePicker1"), this)),
-      to_(new DateField(formats, QStringLiteral("dod"), QStringLiteral("DateTimePicker2"), this)),
+      from_(new common::ui::DateField(formats, QStringLiteral("od"), QStringLiteral("DateTimePicker1"), this)),
+      to_(new common::ui::DateField(formats, QStringLiteral("dod"), QStringLiteral("DateTimePicker2"), this)),
       selectOnEntry_(selectOnEntry) {
-  for (DateField* field : {from_, to_}) {
+  for (common::ui::DateField* field : {from_, to_}) {
     field->edit()->setToolTip(QStringLiteral("Podaj datę w formacie DD-MM-RRRR"));
     field->edit()->installEventFilter(this);
   }

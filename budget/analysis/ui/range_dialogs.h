@@ -12,9 +12,12 @@
 class QComboBox;
 class QVBoxLayout;
 
+namespace common::ui {
+class DateField;
+}  // namespace common::ui
+
 namespace budget::ui {
 
-class DateField;
 
 // The common frame: a black band with a white caption, a grey strip on the
 // left, the fields, and "&OK" at the bottom right; there is no Cancel button.
@@ -85,8 +88,8 @@ class PeriodDialog : public RangeDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  DateField* from_;
-  DateField* to_;
+  common::ui::DateField* from_;
+  common::ui::DateField* to_;
   bool selectOnEntry_;
 };
 

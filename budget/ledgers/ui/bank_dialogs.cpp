@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "budget/ledgers/bank_accounts.h"
-#include "budget/ledgers/ui/ledger_date_field.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -95,7 +95,7 @@ void Ttransfer::closeEvent(QCloseEvent* event) {
 
 TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
     : QDialog(parent),
-      termin_(new LedgerDateField(formats, "termin")),
+      termin_(new common::ui::DateField(formats, "termin")),
       nazwa_(new QLineEdit),
       numer_(new QLineEdit),
       wlasciciel_(new QLineEdit) {
@@ -154,13 +154,13 @@ bool TRORedit::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<AccountForm> TRORedit::edit(const QString& caption, const AccountForm& initial) {
   setWindowTitle(caption);
-  termin_->setText(initial.openedDate);
+  termin_->setDateText(initial.openedDate);
   nazwa_->setText(common::ui::toQt(initial.name));
   numer_->setText(common::ui::toQt(initial.number));
   wlasciciel_->setText(common::ui::toQt(initial.holder));
   termin_->edit()->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return AccountForm{termin_->text(), common::ui::fromQt(nazwa_->text()),
+  return AccountForm{termin_->dateText(), common::ui::fromQt(nazwa_->text()),
                      common::ui::fromQt(numer_->text()), common::ui::fromQt(wlasciciel_->text())};
 }
 

@@ -63,7 +63,7 @@ class TRORedit : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  LedgerDateField* termin_;
+  common::ui::DateField* termin_;
   QLineEdit* nazwa_;
   QLineEdit* numer_;
   QLineEdit* wlasciciel_;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/ledgers/debt_entry.h"
-#include "budget/ledgers/ui/ledger_date_field.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -25,7 +25,7 @@ Tedycjadlugidopisz::Tedycjadlugidopisz(const common::Formats& formats, QWidget* 
                    .descriptionHint = "Opis zobowiązania"},
                   "Tedycjadlugidopisz", parent),
       active_(new QCheckBox),
-      termin_(new LedgerDateField(formats, "termin")),
+      termin_(new common::ui::DateField(formats, "termin")),
       typ2_(new QLineEdit),
       opis2_(descriptionCombo("opis2", "Opis zobowiązania")) {
   active_->setObjectName("active");
@@ -81,7 +81,7 @@ std::optional<DebtEntryForm> Tedycjadlugidopisz::add(const DebtEntryForm& initia
   fill(value, kinds, dictionary);
   followKind(list_->currentIndex());
   typ2_->setText("ODDANY");
-  termin_->setText(initial.returnDate);
+  termin_->setDateText(initial.returnDate);
   active_->setChecked(initial.companion);
   opis2_->clear();
   opis2_->addItems(dictionary);
@@ -94,7 +94,7 @@ std::optional<DebtEntryForm> Tedycjadlugidopisz::add(const DebtEntryForm& initia
 }
 
 DebtEntryForm Tedycjadlugidopisz::readDebtForm() const {
-  return DebtEntryForm{read(), active_->isChecked(), termin_->text(),
+  return DebtEntryForm{read(), active_->isChecked(), termin_->dateText(),
                        common::ui::fromQt(opis2_->currentText())};
 }
 

@@ -26,7 +26,7 @@ class Tedycjadlugidopisz : public EntryDialog {
   DebtEntryForm readDebtForm() const;
 
   QCheckBox* active_;
-  LedgerDateField* termin_;
+  common::ui::DateField* termin_;
   QLineEdit* typ2_;
   QComboBox* opis2_;
   QList<QWidget*> companionControls_;

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "budget/ledgers/ui/ledger_date_field.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -77,7 +77,7 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
                          const char* objectName, QWidget* parent)
     : QDialog(parent),
       formats_(formats),
-      date_(new LedgerDateField(formats, "data")),
+      date_(new common::ui::DateField(formats, "data")),
       amount_(new QLineEdit),
       description_(descriptionCombo("opis", texts.descriptionHint)),
       extra_(new QVBoxLayout) {
@@ -160,7 +160,7 @@ void EntryDialog::fill(const EntryExchange& value, const QStringList& codeList,
     list_->addItems(codeList);
     list_->setCurrentIndex(std::min(value.position, static_cast<int>(list_->count()) - 1));
   }
-  date_->setText(value.date.str());
+  date_->setDateText(value.date.view());
   amount_->setText(common::ui::toQt(
       amountFieldText(value.amount, formats_.decimalSeparator(), amountAlwaysFormatted_)));
   description_->clear();
@@ -172,7 +172,7 @@ void EntryDialog::fill(const EntryExchange& value, const QStringList& codeList,
 
 EntryForm EntryDialog::read() const {
   EntryForm form;
-  form.date = date_->text();
+  form.date = date_->dateText();
   form.amount = common::ui::fromQt(amount_->text());
   form.position = list_ ? std::max(list_->currentIndex(), 0) : 0;
   form.description = common::ui::fromQt(description_->currentText());
@@ -186,7 +186,7 @@ std::optional<EntryForm> EntryDialog::edit(const EntryExchange& value, const QSt
   return read();
 }
 
-std::string EntryDialog::dateText() const { return date_->text(); }
+std::string EntryDialog::dateText() const { return date_->dateText(); }
 
 void EntryDialog::confirm() {
   if (canClose()) accept();

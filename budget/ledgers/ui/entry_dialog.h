@@ -22,9 +22,11 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace budget::ui {
+namespace common::ui {
+class DateField;
+}  // namespace common::ui
 
-class LedgerDateField;
+namespace budget::ui {
 
 struct EntryDialogTexts {
   QString caption{};
@@ -69,7 +71,7 @@ class EntryDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   const common::Formats& formats_;
-  LedgerDateField* date_;
+  common::ui::DateField* date_;
   QLineEdit* amount_;
   QComboBox* list_ = nullptr;
   QLabel* listLabel_ = nullptr;
