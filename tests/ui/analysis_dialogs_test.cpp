@@ -14,6 +14,7 @@
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/data/session.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/modal_dialogs.h"
 
 using budget::ui::BalanceTab;
 using budget::ui::ForecastTab;
@@ -23,17 +24,8 @@ namespace {
 // Runs the answer on the modal dialog that the click opens.
 void clickAndAnswer(QWidget* tab, const char* button, const QString& dialogName,
                     const std::function<void(QDialog*)>& answer) {
-  bool answered = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->objectName(), dialogName);
-    answered = true;
-    answer(dialog);
-    if (dialog->isVisible()) dialog->reject();  // a failed check must not hang the test
-  });
-  tab->findChild<QPushButton*>(button)->click();
-  QVERIFY(answered);
+  testing_support::answerModalDialog(dialogName, answer,
+                                     [&] { tab->findChild<QPushButton*>(button)->click(); });
 }
 
 QComboBox* list(QDialog* dialog, const char* name) { return dialog->findChild<QComboBox*>(name); }

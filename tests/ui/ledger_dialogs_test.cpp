@@ -18,6 +18,7 @@
 #include "budget/ledgers/ui/ledger_tabs.h"
 #include "common/cp1250.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/modal_dialogs.h"
 #include "tests/support/scripted_messages.h"
 
 using budget::LedgerKind;
@@ -25,20 +26,9 @@ using budget::ui::LedgerTabs;
 
 namespace {
 
-// Runs the answer on the modal dialog that the action opens.
 void answerDialog(const QString& dialogName, const std::function<void(QDialog*)>& answer,
                   const std::function<void()>& action) {
-  bool answered = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->objectName(), dialogName);
-    answered = true;
-    answer(dialog);
-    if (dialog->isVisible()) dialog->reject();  // a failed check must not hang the test
-  });
-  action();
-  QVERIFY(answered);
+  testing_support::answerModalDialog(dialogName, answer, action);
 }
 
 QLineEdit* edit(QDialog* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); }
