@@ -66,6 +66,10 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
     cp = (cp << 6) | (next & 0x3F);
     ++pos;
   }
+  // Overlong forms (an encoded "/" in two bytes), surrogates and values past
+  // U+10FFFF are not UTF-8; letting them through would smuggle ASCII bytes.
+  constexpr char32_t kShortestForm[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kShortestForm[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return kInvalid;
   return cp;
 }
 

@@ -130,7 +130,7 @@ ConstBytes headerRecord(ConstBytes file, std::size_t index) {
 void readHeader(const std::string& path, BudgetDatabase& db) {
   std::string bytes;
   if (!readRegularFile(path, bytes) || bytes.size() < kHeaderRecordSize) {
-    throw common::FileError(common::cp("Nie można odczytać pliku ") + path);
+    throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
   const ConstBytes file = bytesOf(std::string_view(bytes));
   decodeDatabaseRecord(headerRecord(file, 0), db);

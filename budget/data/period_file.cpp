@@ -92,9 +92,11 @@ bool readFixedIncomes(RecordReader& reader, PeriodData& period) {
   return true;
 }
 
-// Files of older versions end after Ror1; their fixed expenses get code 0.
+// Files of older versions end after Ror1: they hold no fixed expenses, so
+// the slots are emptied (group code 0) rather than left as the period loaded
+// before had them.
 bool readFixedExpenses(RecordReader& reader, PeriodData& period) {
-  for (FixedExpense& slot : period.fixedExpenses) slot.code = 0;
+  for (FixedExpense& slot : period.fixedExpenses) slot = FixedExpense{};
   if (reader.atEnd()) return true;
   for (FixedExpense& slot : period.fixedExpenses) {
     const auto record = reader.next();

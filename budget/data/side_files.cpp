@@ -145,7 +145,7 @@ void exportGroups(const std::string& path, const GroupNames& names) {
 void importGroups(const std::string& path, GroupNames& names) {
   std::string bytes;
   if (!readRegularFile(path, bytes) || bytes.size() < kGroupFileSize) {
-    throw common::FileError(common::cp("Nie można odczytać pliku ") + path);
+    throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
   const ConstBytes record = bytesOf(std::string_view(bytes));
   GroupNames imported = names;

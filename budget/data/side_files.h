@@ -49,7 +49,7 @@ bool writeNotes(const std::string& path, const Notes& notes);
 // The dictionary as stored: one entry per line, each ended by CR LF.
 std::string encodeDictionary(const DescriptionDictionary& dictionary);
 // Lines ended by CR LF (a lone LF is accepted too; a last line without an
-// end is an entry); empty lines are skipped.
+// end is an entry); empty lines are entries too.
 DescriptionDictionary decodeDictionary(std::string_view bytes);
 
 // Loads the file; when it cannot be read the dictionary becomes the single

@@ -1,8 +1,10 @@
 #include "common/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/cp1250.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -44,6 +46,35 @@ TEST(AtomicFile, MissingFolderIsAnError) {
   bool ok = true;
   EXPECT_EQ(common::readWholeFile(dir.path() / "brak", &ok), "");
   EXPECT_FALSE(ok);
+}
+
+TEST(AtomicFile, ErrorNamesThePathInWindows1250) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "Budżet" / "dom.gwb";  // the folder is missing
+  try {
+    common::writeFileAtomically(file, "x");
+    FAIL() << "no error";
+  } catch (const common::FileError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find(common::cp(file.string())), std::string::npos) << message;
+    EXPECT_EQ(message.find("Budżet"), std::string::npos) << "UTF-8 bytes in a Windows-1250 text";
+  }
+}
+
+fs::perms modeOf(const fs::path& file) { return fs::status(file).permissions(); }
+
+TEST(AtomicFile, ReplacingKeepsTheFileModeAndNewFilesFollowTheUmask) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "dom.gwb";
+  common::writeFileAtomically(file, "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  common::writeFileAtomically(file, "new");
+  EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+
+  const mode_t previous = ::umask(077);
+  common::writeFileAtomically(dir.path() / "nowy.0", "x");
+  ::umask(previous);
+  EXPECT_EQ(modeOf(dir.path() / "nowy.0"), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

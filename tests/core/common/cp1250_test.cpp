@@ -25,6 +25,15 @@ TEST(Cp1250, CharactersWithoutAFormAreReplacedVisibly) {
   EXPECT_EQ(cp("😀"), "?");
 }
 
+TEST(Cp1250, MalformedUtf8NeverBecomesAnAsciiCharacter) {
+  // Overlong forms of "/" and "." and an encoded surrogate are invalid UTF-8.
+  EXPECT_EQ(cp("a\xC0\xAF" "b"), "a?b");
+  EXPECT_EQ(cp("\xE0\x80\xAE"), "?");
+  EXPECT_EQ(cp("\xF0\x80\x80\xAF"), "?");
+  EXPECT_EQ(cp("\xED\xA0\x80"), "?");
+  EXPECT_EQ(cp("\xF4\x90\x80\x80"), "?");  // beyond U+10FFFF
+}
+
 TEST(UpperPolish, CapitalisesAsciiAndPolishLettersOnly) {
   EXPECT_EQ(cp1250ToUtf8(common::upperPolish(cp("żółć"))), "ŻÓŁć");
   EXPECT_EQ(cp1250ToUtf8(common::upperPolish(cp("ąęłńóśźż abc ĄĘ 1-2"))), "ĄĘŁŃÓŚŹŻ ABC ĄĘ 1-2");

@@ -144,6 +144,18 @@ TEST(HeaderFile, MissingOrShortHeaderThrowsAndChangesNothing) {
   }
 }
 
+TEST(HeaderFile, ReadErrorNamesThePathInWindows1250) {
+  testing_support::TempDir dir;
+  const std::string path = (dir.path() / "Budżet.gwb").string();
+  auto db = std::make_unique<BudgetDatabase>();
+  try {
+    readHeader(path, *db);
+    FAIL() << "no error";
+  } catch (const common::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find(common::cp(path)), std::string::npos) << error.what();
+  }
+}
+
 TEST(HeaderFile, OutOfRangePeriodCountIsKeptInRange) {
   std::string bytes = encodeHeader(*sampleDatabase());
   testing_support::TempDir dir;

@@ -155,7 +155,13 @@ TEST(PeriodFile, FileEndingAfterRor1KeepsLaterLedgersEmpty) {
   EXPECT_EQ(period->ledger(LedgerKind::Ror1).count(), 1);
   EXPECT_TRUE(period->ledger(LedgerKind::Ror2).empty());
   EXPECT_TRUE(period->ledger(LedgerKind::Ror3).empty());
-  for (const FixedExpense& slot : period->fixedExpenses) EXPECT_EQ(slot.code, 0);
+  // The file holds no fixed expenses: nothing of the period loaded before stays.
+  for (const FixedExpense& slot : period->fixedExpenses) {
+    EXPECT_EQ(slot.code, 0);
+    EXPECT_FALSE(slot.active);
+    EXPECT_EQ(slot.amount, 0.0);
+    EXPECT_TRUE(slot.description.empty());
+  }
 }
 
 TEST(PeriodFile, FileEndingAfterDebtsIsRejected) {

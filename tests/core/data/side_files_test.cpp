@@ -175,6 +175,12 @@ TEST_F(SideFiles, GroupFileErrorsThrowAndChangeNothing) {
   }
   fs::create_directory(file("folder.sgr"));
   EXPECT_THROW(exportGroups(file("folder.sgr"), names), common::FileError);
+  try {
+    importGroups(file("Grupy łatwe.sgr"), names);
+    FAIL() << "no error";
+  } catch (const common::FileError& error) {  // the message is Windows-1250 text
+    EXPECT_NE(std::string(error.what()).find(common::cp(file("Grupy łatwe.sgr"))), std::string::npos);
+  }
 }
 
 }  // namespace
