@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "budget/ledgers/ui/ledger_model.h"
@@ -198,6 +199,39 @@ class LedgerGridsTest : public QObject {
 
     QTest::keyClick(page->grid(), Qt::Key_Return);  // Enter edits the selected row too
     QCOMPARE(ui_->shownEntries.size(), std::size_t{2});
+  }
+
+  // Edytuj and Usuń act on the selected rows, so a rebuilt grid must show
+  // which rows those are: its first row after loading, the same places
+  // (cut to the rows left) after a deletion.
+  void rebuiltGridKeepsItsSelectionInPlace() {
+    auto& income = session_->period().ledger(LedgerKind::Przychod);
+    for (int i = 1; i <= 6; ++i) income.append(row("01-03-2011", i, 0, "x"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Przychod);
+    const auto* model = tabs_->model(LedgerKind::Przychod);
+    const auto highlighted = [&] {
+      QList<int> rows;
+      for (const QModelIndex& index : page->grid()->selectionModel()->selectedRows()) {
+        rows << index.row();
+      }
+      std::sort(rows.begin(), rows.end());
+      return rows;
+    };
+    QCOMPARE(highlighted(), (QList<int>{0}));
+
+    page->grid()->selectionModel()->select(
+        QItemSelection(model->index(1, 0), model->index(2, 3)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tabs_->deleteRows(LedgerKind::Przychod);
+    QCOMPARE(income.count(), 4);
+    QCOMPARE(highlighted(), (QList<int>{1, 2}));
+    QCOMPARE(cell(model, 1, 1), QString("4,00 "));
+
+    tabs_->deleteRows(LedgerKind::Przychod);  // the highlighted rows 4 and 5 go
+    QCOMPARE(income.count(), 2);
+    QCOMPARE(income.row(1).amount, 6.0);
+    QCOMPARE(highlighted(), (QList<int>{1}));
   }
 
   void contextMenuCopiesTheSelectedRows() {

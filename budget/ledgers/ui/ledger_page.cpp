@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "budget/ledgers/grid_layout.h"
+#include "budget/ledgers/ledger_texts.h"
 #include "budget/ledgers/ui/grid_look.h"
 #include "budget/ledgers/ui/ledger_model.h"
 #include "common/ui/qtext.h"
@@ -146,6 +148,13 @@ void LedgerPage::refresh() {
   fitGridColumns();
 }
 
+void LedgerPage::rebuild() {
+  const RowRange kept = selectedRows();
+  model_->rebuild();
+  refresh();
+  selectRows(kept);
+}
+
 void LedgerPage::showAddedRow() {
   refresh();
   const int count = model_->rowCount();
@@ -181,6 +190,17 @@ RowRange LedgerPage::selectedRows() const {
 void LedgerPage::selectAllRows() {
   if (model_->rowCount() == 0) return;
   grid_->selectAll();
+}
+
+void LedgerPage::selectRows(RowRange rows) {
+  const int last = model_->rowCount() - 1;
+  if (last < 0) return;
+  const int top = std::clamp(rows.top, 0, last);
+  const int bottom = std::clamp(rows.bottom, top, last);
+  QItemSelectionModel* selection = grid_->selectionModel();
+  selection->setCurrentIndex(model_->index(top, 0), QItemSelectionModel::NoUpdate);
+  selection->select(QItemSelection(model_->index(top, 0), model_->index(bottom, kLedgerColumnCount - 1)),
+                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void LedgerPage::setAccountStrip(const AccountStrip& strip) {

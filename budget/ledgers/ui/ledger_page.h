@@ -35,6 +35,10 @@ class LedgerPage : public QWidget {
 
   // Follows the ledger after a rebuild: grid shown or hidden, count box.
   void refresh();
+  // Rebuilds the grid from its ledger. The selected rows stay in place, cut
+  // to the rows left, as Edytuj and Usuń act on them; a grid without a
+  // selection gets its first row.
+  void rebuild();
   // Shows the last row selected and scrolls so that the last rows are in view.
   void showAddedRow();
   // Sets the column widths in proportion to the grid's width.
@@ -42,6 +46,8 @@ class LedgerPage : public QWidget {
   // The selected rows; the current row when nothing is selected.
   RowRange selectedRows() const;
   void selectAllRows();
+  // Selects rows top..bottom, cut to the grid's last row.
+  void selectRows(RowRange rows);
   // Bank tabs only: the four labels under the grid.
   void setAccountStrip(const AccountStrip& strip);
 

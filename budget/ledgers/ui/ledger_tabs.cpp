@@ -170,8 +170,11 @@ void LedgerTabs::rowChanged(LedgerKind kind, int row) { model(kind)->rowRewritte
 
 void LedgerTabs::ledgersRebuilt() {
   for (const LedgerKind kind : kAllLedgers) {
-    model(kind)->rebuild();
-    if (LedgerPage* shown = page(kind)) shown->refresh();
+    if (LedgerPage* shown = page(kind)) {
+      shown->rebuild();
+    } else {
+      model(kind)->rebuild();
+    }
   }
 }
 
