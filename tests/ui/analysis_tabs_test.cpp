@@ -101,6 +101,35 @@ class AnalysisTabsTest : public QObject {
     QVERIFY(messages_.shown().empty());
   }
 
+  // Enter recomputes even when the day is incomplete (the mask then keeps
+  // the edit from reporting it); focus moving to and from the calendar
+  // drop-down neither enters nor leaves the field, so a picked day waits.
+  void dayFieldRecomputesOnEnterButNotOnACalendarPick() {
+    add(LedgerKind::Przychod, "01-03-2011", 100.0);
+    ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
+    tab.recompute();
+    QLineEdit* day = tab.dayField()->edit();
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("100,00 "));
+
+    day->setText("28-02-2011");
+    QFocusEvent toCalendar(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(day, &toCalendar);
+    QFocusEvent backFromCalendar(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(day, &backFromCalendar);
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("100,00 "));
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(day, &left);
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("0,00 "));
+
+    day->setText("15-03-2011");
+    QTest::keyClick(day, Qt::Key_Return);
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("100,00 "));
+    day->setText("15-03-");
+    QTest::keyClick(day, Qt::Key_Return);
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("0,00 "));
+    QCOMPARE(cell(tab.grid(), 0, 2), QString("0 "));
+  }
+
   void totalStatusTakesTheLatestDateOrReportsNoData() {
     ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
     QPushButton* total = tab.findChild<QPushButton*>("calkowity");

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +69,6 @@ QWidget* BudgetStatusTab::buildHeader() {
   day_->setText(toQt(common::todayText(formats_).view()));
   setHint(day_->edit(), QStringLiteral("Na jaką datę sporządzić podsumowanie budżetu?"));
   day_->edit()->installEventFilter(this);
-  connect(day_->edit(), &QLineEdit::returnPressed, this, &BudgetStatusTab::recompute);
   owner_ = readOnlyField(QStringLiteral("stanuzytkownik"),
                          QStringLiteral("Nazwa właściciela edytowanej bazy"), header);
   periodName_ = readOnlyField(QStringLiteral("stanokres"),
@@ -149,11 +150,18 @@ void BudgetStatusTab::showLatestDay() {
 }
 
 // Entering or leaving the day field recomputes the status; the focus stays
-// where the user put it.
+// where the user put it. The focus passing to the calendar drop-down or to
+// another window and back is no entry: a picked day waits for the field to
+// be left, Enter or "&Odśwież". Enter is caught here because the masked edit
+// reports it only for a complete date, and an incomplete day must show zeros.
 bool BudgetStatusTab::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == day_->edit() &&
-      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    recompute();
+  if (watched != day_->edit()) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) recompute();
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) recompute();
   }
   return QWidget::eventFilter(watched, event);
 }
