@@ -129,7 +129,8 @@ ConstBytes headerRecord(ConstBytes file, std::size_t index) {
 
 void readHeader(const std::string& path, BudgetDatabase& db) {
   std::string bytes;
-  if (!readRegularFile(path, bytes) || bytes.size() < kHeaderRecordSize) {
+  if (!readRegularFile(path, bytes, kHeaderRecordCount * kHeaderRecordSize) ||
+      bytes.size() < kHeaderRecordSize) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
   const ConstBytes file = bytesOf(std::string_view(bytes));

@@ -47,10 +47,10 @@ std::string_view FieldCopy::text() const {
 
 namespace budget::record_bytes {
 
-bool readRegularFile(const std::string& path, std::string& bytes) {
+bool readRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
-  const auto size = std::filesystem::file_size(path, error);
+  const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), maxBytes);
   if (error) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

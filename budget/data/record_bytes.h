@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,8 +58,10 @@ class FieldCopy {
 
 namespace budget::record_bytes {
 
-// Reads a whole regular file; false when it is missing, not a regular file or
-// unreadable.
-bool readRegularFile(const std::string& path, std::string& bytes);
+// Reads a regular file, at most its first maxBytes bytes (a record file has a
+// largest useful size, and a wrongly chosen file may be huge); false when it is
+// missing, not a regular file or unreadable.
+bool readRegularFile(const std::string& path, std::string& bytes,
+                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 }  // namespace budget::record_bytes

@@ -53,7 +53,7 @@ std::string encodeGroups(const GroupNames& names) {
 void readShoppingList(const std::string& path, ShoppingList& list) {
   for (auto& item : list.items) item.clear();
   std::string bytes;
-  if (!readRegularFile(path, bytes) || bytes.size() < kShoppingListFileSize) return;
+  if (!readRegularFile(path, bytes, kShoppingListFileSize) || bytes.size() < kShoppingListFileSize) return;
   const ConstBytes file = bytesOf(std::string_view(bytes));
   for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
     FieldCopy item(file, kShoppingSlotSize * n, kItemLength);
@@ -78,7 +78,7 @@ void readNotes(const std::string& path, Notes& notes) {
     note.date.clear();
   }
   std::string bytes;
-  if (!readRegularFile(path, bytes) || bytes.size() < kNotesFileSize) return;
+  if (!readRegularFile(path, bytes, kNotesFileSize) || bytes.size() < kNotesFileSize) return;
   const ConstBytes file = bytesOf(std::string_view(bytes));
   for (std::size_t n = 0; n < kNoteCount; ++n) {
     const ConstBytes slot = file.subspan(kNoteSize * n, kNoteSize);
@@ -144,7 +144,7 @@ void exportGroups(const std::string& path, const GroupNames& names) {
 
 void importGroups(const std::string& path, GroupNames& names) {
   std::string bytes;
-  if (!readRegularFile(path, bytes) || bytes.size() < kGroupFileSize) {
+  if (!readRegularFile(path, bytes, kGroupFileSize) || bytes.size() < kGroupFileSize) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
   const ConstBytes record = bytesOf(std::string_view(bytes));

@@ -144,6 +144,16 @@ TEST(HeaderFile, MissingOrShortHeaderThrowsAndChangesNothing) {
   }
 }
 
+TEST(HeaderFile, HugeFileIsReadOnlyAsFarAsTheFourRecords) {
+  testing_support::TempDir dir;
+  const std::filesystem::path path = dir.path() / "film.gwb";
+  writeHeader(path.string(), *sampleDatabase());
+  std::filesystem::resize_file(path, std::uintmax_t{64} << 30);  // sparse
+  auto db = std::make_unique<BudgetDatabase>();
+  readHeader(path.string(), *db);
+  EXPECT_EQ(db->bankAccounts[0].name, "Konto");
+}
+
 TEST(HeaderFile, ReadErrorNamesThePathInWindows1250) {
   testing_support::TempDir dir;
   const std::string path = (dir.path() / "Budżet.gwb").string();

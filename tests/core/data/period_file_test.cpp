@@ -8,6 +8,7 @@
 
 #include "budget/data/file_key.h"
 #include "budget/data/period_file.h"
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "tests/support/temp_dir.h"
 
@@ -287,6 +288,20 @@ TEST(PeriodFile, Ror2AndRor3CutShortKeepTheirRows) {
   ASSERT_TRUE(decodePeriod(file.bytes, *period));
   EXPECT_EQ(period->ledger(LedgerKind::Ror2).count(), 2);
   EXPECT_TRUE(period->ledger(LedgerKind::Ror3).empty());
+}
+
+TEST(PeriodFile, HugeFileIsReadOnlyAsFarAsAPeriodCanReach) {
+  // A wrongly chosen file of many gigabytes (sparse here) must not be loaded
+  // into memory whole; what lies past the longest possible period is ignored.
+  testing_support::TempDir dir;
+  const std::filesystem::path path = dir.path() / "duzy.0";
+  auto period = newPeriod();
+  period->ledger(LedgerKind::Ror3).append({"01-01-2011", 1.0, 1, "a"});
+  common::writeFileAtomically(path, encodePeriod(*period));
+  std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+  auto read = newPeriod();
+  ASSERT_TRUE(readPeriodFile(path.string(), *read));
+  EXPECT_EQ(read->ledger(LedgerKind::Ror3).count(), 1);
 }
 
 TEST(PeriodFile, MissingOrUnreadableFileIsAReadError) {
