@@ -1,5 +1,6 @@
 #include "common/program_folders.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,9 +28,15 @@ fs::path xdgFolder(const Environment& env, const std::string& variable, const fs
 Environment systemEnvironment() {
   return Environment{
       [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
+        if (const char* value = std::getenv(name.c_str())) return std::string(value);
+        // Without HOME the user's folder comes from the password database, so
+        // the user folders are never made relative to the working folder.
+        if (name == "HOME") {
+          if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
+            return std::string(user->pw_dir);
+          }
+        }
+        return std::nullopt;
       },
       [](const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; },
   };
