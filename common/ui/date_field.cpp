@@ -36,7 +36,6 @@ DateField::DateField(const common::Formats& formats, const QString& fieldName,
   layout->setSpacing(1);
   layout->addWidget(edit_);
   layout->addWidget(button_);
-  setFocusProxy(edit_);
 }
 
 QString DateField::text() const { return edit_->text(); }
