@@ -46,13 +46,32 @@ const char* const kTabCaptions[kMainTabCount] = {
     "Planowanie",  "ROR 1",  "ROR 2",        "ROR 3",   "Prognoza", "Wykresy",
 };
 
-QWidget* welcomePanel(const char* name, const QString& html) {
-  auto* label = new QLabel(html);
-  label->setObjectName(name);
+QLabel* plainLabel(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
-  label->setMargin(16);
   return label;
+}
+
+// A welcome panel of plain-text lines; the line marked as the title is
+// large and bold.
+QWidget* welcomePanel(const char* name, const QStringList& lines, int titleLine = -1) {
+  auto* panel = new QWidget;
+  panel->setObjectName(name);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(16, 16, 16, 16);
+  for (int i = 0; i < lines.size(); ++i) {
+    QLabel* label = plainLabel(lines.at(i));
+    if (i == titleLine) {
+      QFont font = label->font();
+      font.setPointSize(28);
+      font.setBold(true);
+      label->setFont(font);
+    }
+    layout->addWidget(label);
+  }
+  return panel;
 }
 
 }  // namespace
@@ -91,13 +110,12 @@ void Tmain::buildCentralArea() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(2, 2, 2, 2);
   intro1_ = welcomePanel(
-      "intro1",
-      "Aby rozpocząć pracę musisz stworzyć nową bazę danych lub otworzyć już istniejącą. "
-      "Kliknij odpowiednią ikonę powyżej");
+      "intro1", {"Aby rozpocząć pracę musisz stworzyć nową bazę danych lub otworzyć już "
+                 "istniejącą. Kliknij odpowiednią ikonę powyżej"});
   intro2_ = welcomePanel("intro2",
-                         "Witamy w programie <br><span style=\"font-size: 28pt; font-weight: "
-                         "bold;\">Grosiwo</span><br>Kontroluj Swój domowy budżet i zacznij "
-                         "oszczędzać!");
+                         {"Witamy w programie ", "Grosiwo",
+                          "Kontroluj Swój domowy budżet i zacznij oszczędzać!"},
+                         1);
   karta_ = new QTabWidget;
   karta_->setObjectName("karta");
   // The pages are built when a database is first shown: the notebook is
