@@ -93,7 +93,6 @@ void DatabaseLifecycle::enterDatabaseLook() {
   session_.databaseOpen = true;
   session_.askBeforeDelete = session_.db().askBeforeDelete;
   view_.showDatabaseLook(true);
-  view_.refreshLedgerGrids();
   view_.showDatabaseData();
   view_.periodChanged();
   view_.refreshCurrentTab();
@@ -231,7 +230,6 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
     view_.showMainMenuTab();
   }
   view_.periodChanged();
-  view_.refreshLedgerGrids();
   view_.showDatabaseData();
 }
 

@@ -23,7 +23,8 @@ class MainView {
   virtual void refreshLedgerGrids() = 0;
   // Runs the tab-entry refresh of the visible tab.
   virtual void refreshCurrentTab() = 0;
-  // A period was loaded or the database closed: the undo buffer is emptied.
+  // A period was loaded or the database closed: the undo buffer is emptied
+  // and the grids show the loaded period.
   virtual void periodChanged() = 0;
   // The recent-database list changed.
   virtual void recentDatabasesChanged() = 0;

@@ -368,14 +368,14 @@ void Tmain::openDatabaseOptions() {
     messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
     return;
   }
-  if (runDatabaseOptions(session_, formats_, optionsInteraction(), false) == OptionsOutcome::DatabaseDeleted) {
+  const OptionsOutcome outcome = runDatabaseOptions(session_, formats_, optionsInteraction(), false);
+  if (outcome == OptionsOutcome::DatabaseDeleted) {
     lifecycle_->databaseDeleted();
     return;
   }
   // Adding or deleting a period inside the dialog may have loaded another one.
   periodChanged();
   showDatabaseData();
-  refreshLedgerGrids();
   refreshCurrentTab();
 }
 
