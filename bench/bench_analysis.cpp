@@ -26,7 +26,8 @@ std::unique_ptr<BudgetDatabase> fullDatabase() {
       if (kind == LedgerKind::Rozchod) row.code = groupCodeFromIndex(i % kUserGroupCount);
       if (kind == LedgerKind::Planowanie) row.code = static_cast<std::uint8_t>(1 + i % 61);
       if (kind == LedgerKind::Dlugi) row.code = static_cast<std::uint8_t>(1 + i % kDebtKindCount);
-      if (kind >= LedgerKind::Ror1) row.code = static_cast<std::uint8_t>(1 + i % kBankOperationCount);
+      if (kind >= LedgerKind::Ror1)
+        row.code = static_cast<std::uint8_t>(1 + i % kBankOperationCount);
       ledger.append(row);
     }
   }
@@ -62,8 +63,7 @@ BENCHMARK(BM_BalanceRange)->Unit(benchmark::kMicrosecond);
 void BM_ForecastTotalSorted(benchmark::State& state) {
   const auto db = fullDatabase();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        ComputeTotalForecast(db->period, db->groupNames, GroupOrder::Rosnaco));
+    benchmark::DoNotOptimize(ComputeTotalForecast(db->period, db->groupNames, GroupOrder::Rosnaco));
   }
 }
 BENCHMARK(BM_ForecastTotalSorted)->Unit(benchmark::kMicrosecond);

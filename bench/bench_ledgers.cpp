@@ -35,10 +35,13 @@ class ConfirmingInteraction final : public LedgerInteraction {
   std::optional<BankEntryForm> editBankOperation(const EntryExchange&) override {
     return BankEntryForm{form(), false, 0};
   }
-  std::optional<DebtEntryForm> addDebt(const DebtEntryForm& initial, const DebtFormCheck&) override {
+  std::optional<DebtEntryForm> addDebt(const DebtEntryForm& initial,
+                                       const DebtFormCheck&) override {
     return initial;
   }
-  std::optional<AccountForm> editAccount(int, const AccountForm& initial) override { return initial; }
+  std::optional<AccountForm> editAccount(int, const AccountForm& initial) override {
+    return initial;
+  }
   std::optional<TransferForm> transfer(LedgerKind, const TransferForm& initial) override {
     return initial;
   }

@@ -49,7 +49,8 @@ fs::path writeLargeDatabase(const fs::path& dir) {
     if (p == kMaxPeriods) {
       for (Ledger& ledger : period->ledgers) {
         for (int row = 0; row < kLedgerCapacity; ++row) {
-          ledger.append({"15-03-2011", 12.5 + row, 3, "opis operacji numer " + std::to_string(row)});
+          ledger.append(
+              {"15-03-2011", 12.5 + row, 3, "opis operacji numer " + std::to_string(row)});
         }
       }
     }

@@ -36,7 +36,8 @@ std::unique_ptr<BudgetDatabase> fullDatabase() {
   db->periodCount = kMaxPeriods;
   resetGroupNames(db->groupNames);
   for (auto& period : db->periods) period = {"01-01-201115-03-2011", "marzec 2011"};
-  for (auto& account : db->bankAccounts) account = {"Konto", "12 3456", "Jan Kowalski", "01-01-2011"};
+  for (auto& account : db->bankAccounts)
+    account = {"Konto", "12 3456", "Jan Kowalski", "01-01-2011"};
   return db;
 }
 

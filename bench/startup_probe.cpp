@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / "grosiwo-startup-probe";
   fs::create_directories(dir);
-  std::ofstream(dir / "grosiwo.ini") << "[OPTIONS]\r\npytajOostatniaBaze=0\r\npytajPrzedZamknieciem=0\r\n"
-                                        "[REOPEN]\r\nF1=/nie/ma/takiej.gwb\r\n";
+  std::ofstream(dir / "grosiwo.ini")
+      << "[OPTIONS]\r\npytajOostatniaBaze=0\r\npytajPrzedZamknieciem=0\r\n"
+         "[REOPEN]\r\nF1=/nie/ma/takiej.gwb\r\n";
   budget::ui::TmainSetup setup;
   setup.folders = {dir, dir, dir};
   budget::ui::Tmain window(std::move(setup));

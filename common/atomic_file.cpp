@@ -17,7 +17,8 @@ namespace {
 
 // The path and the system's error text are UTF-8; the message is Windows-1250.
 [[noreturn]] void fail(const std::filesystem::path& file, int error) {
-  throw FileError(cp("Nie można zapisać pliku " + file.string() + " (" + std::strerror(error) + ")"));
+  throw FileError(
+      cp("Nie można zapisać pliku " + file.string() + " (" + std::strerror(error) + ")"));
 }
 
 bool writeAll(int fd, std::string_view bytes) {

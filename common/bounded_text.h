@@ -20,8 +20,8 @@ class BoundedText {
   static constexpr std::size_t kMaxLength = N;
 
   BoundedText() = default;
-  BoundedText(std::string_view text) { assign(text); }  // NOLINT: implicit by design
-  BoundedText(const char* text) { assign(text); }       // NOLINT
+  BoundedText(std::string_view text) { assign(text); }    // NOLINT: implicit by design
+  BoundedText(const char* text) { assign(text); }         // NOLINT
   BoundedText(const std::string& text) { assign(text); }  // NOLINT
 
   void assign(std::string_view text) {

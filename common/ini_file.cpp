@@ -55,7 +55,8 @@ std::optional<KeyValue> keyValue(std::string_view line) {
 }
 
 std::string unquote(std::string_view value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
   return std::string(value);
@@ -106,7 +107,8 @@ std::optional<IniDocument::SectionRange> IniDocument::findSection(std::string_vi
   return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::findKeyLine(const SectionRange& range, std::string_view key) const {
+std::optional<std::size_t> IniDocument::findKeyLine(const SectionRange& range,
+                                                    std::string_view key) const {
   for (std::size_t i = range.header + 1; i < range.end; ++i) {
     const auto entry = keyValue(lines_[i]);
     if (entry && sameName(entry->key, trim(key))) return i;
@@ -158,7 +160,8 @@ std::vector<std::string> IniDocument::sectionNames() const {
   return names;
 }
 
-std::vector<std::pair<std::string, std::string>> IniDocument::readSection(std::string_view section) const {
+std::vector<std::pair<std::string, std::string>> IniDocument::readSection(
+    std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> entries;
   const auto range = findSection(section);
   if (!range) return entries;
@@ -204,7 +207,8 @@ IniFile::IniFile(std::filesystem::path file) : file_(std::move(file)) {}
 
 IniDocument IniFile::load() const { return IniDocument::parse(readWholeFile(file_)); }
 
-std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
   return load().readString(section, key, fallback);
 }
 
@@ -218,9 +222,12 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool fall
 
 std::vector<std::string> IniFile::sectionNames() const { return load().sectionNames(); }
 
-std::vector<std::string> IniFile::keys(std::string_view section) const { return load().keys(section); }
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+  return load().keys(section);
+}
 
-std::vector<std::pair<std::string, std::string>> IniFile::readSection(std::string_view section) const {
+std::vector<std::pair<std::string, std::string>> IniFile::readSection(
+    std::string_view section) const {
   return load().readSection(section);
 }
 

@@ -31,7 +31,8 @@ class IniDocument {
   // The value of the key, or nothing when the section or the key is missing.
   std::optional<std::string> find(std::string_view section, std::string_view key) const;
   // The value of the key, the default when it is missing (an empty value is not missing).
-  std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  std::string readString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
   // The value as a whole decimal number; the default when missing or not a number.
   int readInt(std::string_view section, std::string_view key, int fallback) const;
   // True for any non-zero number; the default when missing or not a number.
@@ -73,7 +74,8 @@ class IniFile {
   IniDocument load() const;
 
   // Each read loads the file and answers as the IniDocument function of that name.
-  std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  std::string readString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
   int readInt(std::string_view section, std::string_view key, int fallback) const;
   bool readBool(std::string_view section, std::string_view key, bool fallback) const;
   std::vector<std::string> sectionNames() const;

@@ -15,7 +15,8 @@ constexpr const char* kUserSubfolder = "grosiwo";
 
 // An XDG base folder: the variable when it holds an absolute path (relative
 // values are invalid and ignored), else the fallback under the home folder.
-fs::path xdgFolder(const Environment& env, const std::string& variable, const fs::path& homeFallback) {
+fs::path xdgFolder(const Environment& env, const std::string& variable,
+                   const fs::path& homeFallback) {
   if (const auto value = env.variable(variable); value && fs::path(*value).is_absolute()) {
     return fs::path(*value);
   }
@@ -50,7 +51,8 @@ fs::path ProgramFolders::installedFile(const fs::path& relative) const {
 }
 
 ProgramFolders resolveProgramFolders(const fs::path& executableDir, const Environment& env) {
-  if (env.isWritable(executableDir)) return ProgramFolders{executableDir, executableDir, executableDir};
+  if (env.isWritable(executableDir))
+    return ProgramFolders{executableDir, executableDir, executableDir};
   ProgramFolders folders{
       executableDir,
       xdgFolder(env, "XDG_CONFIG_HOME", ".config") / kUserSubfolder,

@@ -36,7 +36,9 @@ struct ProgramFolders {
   // The settings file.
   std::filesystem::path settingsFile() const { return configDir / kSettingsFileName; }
   // A file the program writes, under the data folder.
-  std::filesystem::path writableFile(const std::filesystem::path& relative) const { return dataDir / relative; }
+  std::filesystem::path writableFile(const std::filesystem::path& relative) const {
+    return dataDir / relative;
+  }
   // A file the installation ships and the program may replace (the tips file):
   // the user's copy in the data folder when there is one, else the installed one.
   std::filesystem::path installedFile(const std::filesystem::path& relative) const;
@@ -47,6 +49,7 @@ struct ProgramFolders {
 // $XDG_DATA_HOME (~/.local/share), and starts the user's settings file as a
 // copy of the one the installation ships, if any. Folders that cannot be
 // created are left for the first write to report.
-ProgramFolders resolveProgramFolders(const std::filesystem::path& executableDir, const Environment& env);
+ProgramFolders resolveProgramFolders(const std::filesystem::path& executableDir,
+                                     const Environment& env);
 
 }  // namespace common

@@ -48,8 +48,8 @@ BankAccountStatus accountStatus(const Ledger& ledger, DayKey day) {
   BankAccountStatus account;
   account.operations = sumByCode<kBankOperationCount>(ledger, day);
   const auto& op = account.operations;
-  account.finalBalance = op[0].value - op[1].value - op[2].value - op[3].value - op[4].value +
-                         op[5].value;
+  account.finalBalance =
+      op[0].value - op[1].value - op[2].value - op[3].value - op[4].value + op[5].value;
   return account;
 }
 
@@ -97,9 +97,12 @@ std::array<std::string, kStatusLineCount> budgetStatusTitles() {
       "J. Saldo - wierzytelności - wydatki planowane (C-D-F)",
   };
   constexpr std::string_view account[] = {
-      "a. Zasilenie konta łącznie", "b. obciążenie konta łącznie",
-      "c. opłaty łącznie",          "d. prowizje łącznie",
-      "e. %%winien łącznie",        "f. %%ma łącznie",
+      "a. Zasilenie konta łącznie",
+      "b. obciążenie konta łącznie",
+      "c. opłaty łącznie",
+      "d. prowizje łącznie",
+      "e. %%winien łącznie",
+      "f. %%ma łącznie",
       "g. saldo końcowe (a-b-c-d-e+f)",
   };
   std::array<std::string, kStatusLineCount> titles;
@@ -155,8 +158,10 @@ bool showsNegative(std::string_view valueText, char decimalSeparator) {
   if (valueText.empty()) return false;
   std::string text(valueText);
   for (char& c : text) {
-    if (c == decimalSeparator) c = '.';
-    else if (c == '.') return false;  // not the system's separator: unreadable
+    if (c == decimalSeparator)
+      c = '.';
+    else if (c == '.')
+      return false;  // not the system's separator: unreadable
   }
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -165,8 +170,8 @@ bool showsNegative(std::string_view valueText, char decimalSeparator) {
 }
 
 std::optional<DateText> latestLedgerDate(const PeriodData& period) {
-  constexpr LedgerKind order[] = {LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi,
-                                  LedgerKind::Ror1,    LedgerKind::Ror2,     LedgerKind::Ror3,
+  constexpr LedgerKind order[] = {LedgerKind::Rozchod,   LedgerKind::Przychod, LedgerKind::Dlugi,
+                                  LedgerKind::Ror1,      LedgerKind::Ror2,     LedgerKind::Ror3,
                                   LedgerKind::Planowanie};
   DateText latest("00-00-0000");
   bool found = false;

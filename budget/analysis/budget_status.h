@@ -19,16 +19,16 @@ struct StatusFigure {
 
 struct BankAccountStatus {
   std::array<StatusFigure, kBankOperationCount> operations;  // a … f by operation kind
-  double finalBalance = 0.0;                                  // g = a - b - c - d - e + f
+  double finalBalance = 0.0;                                 // g = a - b - c - d - e + f
 };
 
 struct BudgetStatus {
-  StatusFigure income;         // A
-  StatusFigure expenses;       // B
-  double balance = 0.0;        // C = A - B
-  double lent = 0.0;           // D: loans given less loans collected
-  double borrowed = 0.0;       // E: debts taken less debts paid back
-  StatusFigure planned;        // F: planned rows not yet done
+  StatusFigure income;                  // A
+  StatusFigure expenses;                // B
+  double balance = 0.0;                 // C = A - B
+  double lent = 0.0;                    // D: loans given less loans collected
+  double borrowed = 0.0;                // E: debts taken less debts paid back
+  StatusFigure planned;                 // F: planned rows not yet done
   double balanceLessPlanned = 0.0;      // G = C - F
   double cashNow = 0.0;                 // H = C - D + E
   double cashLessPlanned = 0.0;         // I = H - F

@@ -22,9 +22,7 @@ std::optional<int> readNumber(std::string_view text, std::size_t from, std::size
   return value;
 }
 
-std::string twoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
+std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 std::string yearText(int index) { return std::to_string(kFirstListYear + index); }
 
@@ -55,7 +53,7 @@ std::array<std::string, kYearListSize> yearListItems() {
 
 std::array<std::string, 12> monthListItems() {
   constexpr std::array<std::string_view, 12> names = {
-      "Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",         "Czerwiec",
+      "Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
       "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień",
   };
   std::array<std::string, 12> items;

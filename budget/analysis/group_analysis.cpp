@@ -143,8 +143,7 @@ GroupAnalysis computeForecast(const PeriodData& period, const GroupNames& names,
   return ComputeRangeForecast(period, names, choice.range, choice.kind, order);
 }
 
-void showGroupAnalysis(GroupTabTexts& texts, const GroupAnalysis& analysis,
-                       char decimalSeparator) {
+void showGroupAnalysis(GroupTabTexts& texts, const GroupAnalysis& analysis, char decimalSeparator) {
   texts.kindCaption = analysis.kindCaption;
   texts.total = common::formatAmount(analysis.total, decimalSeparator);
   texts.income = common::formatAmount(analysis.income, decimalSeparator);

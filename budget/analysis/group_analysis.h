@@ -26,8 +26,8 @@ struct SpanChoice {
 
 // One computation of the balance or the forecast.
 struct GroupAnalysis {
-  double total = 0.0;   // expenses (balance) or planned amount (forecast)
-  double income = 0.0;  // balance only
+  double total = 0.0;               // expenses (balance) or planned amount (forecast)
+  double income = 0.0;              // balance only
   std::string kindCaption;          // "Całkowity", "Roczny", … (Windows-1250)
   std::optional<std::string> span;  // "Od … do …"; none: the previous text stays
   GroupTotals totals;               // in display order
@@ -79,7 +79,6 @@ struct GroupTabTexts {
 
 // Writes a computation into the tab's texts: name, count, and for a group
 // with rows its sum and its share of the total in percent ("0.00").
-void showGroupAnalysis(GroupTabTexts& texts, const GroupAnalysis& analysis,
-                       char decimalSeparator);
+void showGroupAnalysis(GroupTabTexts& texts, const GroupAnalysis& analysis, char decimalSeparator);
 
 }  // namespace budget

@@ -29,7 +29,7 @@ struct EditCommands {
 };
 
 struct TabEntry {
-  int activeTab = kMainMenuTab;  // the tab to show: the entered one, or 0 when refused
+  int activeTab = kMainMenuTab;        // the tab to show: the entered one, or 0 when refused
   std::optional<std::string> refusal;  // message to show (title tabRefusalTitle())
   TabView view = TabView::MainMenu;
   std::string statusText;  // for the status-bar message panel (Windows-1250)

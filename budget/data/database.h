@@ -68,8 +68,8 @@ struct BudgetDatabase {
   DateText lastSaveDate;
   std::uint8_t periodCount = 0;  // 1..100 while a database is loaded
   bool askBeforeDelete = false;
-  BoundedText<10> password;  // empty: no password
-  GroupNames groupNames;     // entry 0 unused, entry 31 "DOKONANE"
+  BoundedText<10> password;                           // empty: no password
+  GroupNames groupNames;                              // entry 0 unused, entry 31 "DOKONANE"
   std::array<AccountingPeriod, kMaxPeriods> periods;  // entries 0..periodCount-1 in use
   std::array<BankAccountInfo, kBankAccountCount> bankAccounts;
   PeriodData period;

@@ -23,7 +23,9 @@ std::uint8_t subtractWrap255(std::uint8_t c, std::uint8_t k) {
 }
 
 std::uint8_t addMod256(std::uint8_t c, std::uint8_t k) { return static_cast<std::uint8_t>(c + k); }
-std::uint8_t subtractMod256(std::uint8_t c, std::uint8_t k) { return static_cast<std::uint8_t>(c - k); }
+std::uint8_t subtractMod256(std::uint8_t c, std::uint8_t k) {
+  return static_cast<std::uint8_t>(c - k);
+}
 
 // Applies `odd` to odd positions and `even` to even ones, each with its key
 // byte; a template so that the steps inline (a period holds ~28000 fields).

@@ -91,7 +91,8 @@ void decodeDatabaseRecord(ConstBytes record, BudgetDatabase& db) {
   db.createdDate = getUnscrambled(record, kCreatedAt, 10);
   db.lastSaveDate = getUnscrambled(record, kLastSaveAt, 10);
   // Later code indexes the period table by this count, so it is kept in range.
-  db.periodCount = static_cast<std::uint8_t>(std::clamp<int>(record[kPeriodCountAt], 1, kMaxPeriods));
+  db.periodCount =
+      static_cast<std::uint8_t>(std::clamp<int>(record[kPeriodCountAt], 1, kMaxPeriods));
   db.askBeforeDelete = record[kAskBeforeDeleteAt] != 0;
   db.password = getUnscrambled(record, kPasswordAt, 10);
   for (std::size_t c = 1; c <= kLowerGroupCount; ++c) {

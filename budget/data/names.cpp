@@ -14,7 +14,10 @@ constexpr std::array<std::string_view, 15> kNamedDefaults = {
 };
 
 constexpr std::array<std::string_view, kDebtKindCount> kDebtKinds = {
-    "DŁUG      ", "POŻYCZKA  ", "ODDANY    ", "ODEBRANA  ",
+    "DŁUG      ",
+    "POŻYCZKA  ",
+    "ODDANY    ",
+    "ODEBRANA  ",
 };
 
 constexpr std::array<std::string_view, kBankOperationCount> kBankOperations = {

@@ -196,10 +196,8 @@ bool decodePeriod(std::string_view bytes, PeriodData& period) {
   } else if (!readRequiredBlock(reader, period, LedgerKind::Planowanie)) {
     return false;
   }
-  return readFixedIncomes(reader, period) &&
-         readRequiredBlock(reader, period, LedgerKind::Ror1) &&
-         readFixedExpenses(reader, period) &&
-         readOptionalBlock(reader, period, LedgerKind::Ror2) &&
+  return readFixedIncomes(reader, period) && readRequiredBlock(reader, period, LedgerKind::Ror1) &&
+         readFixedExpenses(reader, period) && readOptionalBlock(reader, period, LedgerKind::Ror2) &&
          readOptionalBlock(reader, period, LedgerKind::Ror3);
 }
 

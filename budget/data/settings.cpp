@@ -18,13 +18,15 @@ std::string recentKey(int index) { return "F" + std::to_string(index + 1); }
 std::string toolKey(const char* field, int index) { return field + std::to_string(index); }
 
 // A path as the file holds it, read back as a UTF-8 path.
-std::string readPath(const common::IniDocument& ini, std::string_view section, std::string_view key) {
+std::string readPath(const common::IniDocument& ini, std::string_view section,
+                     std::string_view key) {
   return common::cp1250ToUtf8(ini.readString(section, key, ""));
 }
 
 TconfigGW readConfig(const common::IniDocument& ini) {
   TconfigGW config;
-  for (int i = 0; i < kRecentDatabaseCount; ++i) config.recentDatabases[i] = readPath(ini, kReopen, recentKey(i));
+  for (int i = 0; i < kRecentDatabaseCount; ++i)
+    config.recentDatabases[i] = readPath(ini, kReopen, recentKey(i));
   config.pokazujPoradeDnia = ini.readBool(kOptions, "pokazujPoradeDnia", true);
   config.pytajOostatniaBaze = ini.readBool(kOptions, "pytajOostatniaBaze", true);
   config.pytajPrzedZamknieciem = ini.readBool(kOptions, "pytajPrzedZamknieciem", true);

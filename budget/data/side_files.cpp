@@ -53,7 +53,8 @@ std::string encodeGroups(const GroupNames& names) {
 void readShoppingList(const std::string& path, ShoppingList& list) {
   for (auto& item : list.items) item.clear();
   std::string bytes;
-  if (!readRegularFile(path, bytes, kShoppingListFileSize) || bytes.size() < kShoppingListFileSize) return;
+  if (!readRegularFile(path, bytes, kShoppingListFileSize) || bytes.size() < kShoppingListFileSize)
+    return;
   const ConstBytes file = bytesOf(std::string_view(bytes));
   for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
     FieldCopy item(file, kShoppingSlotSize * n, kItemLength);
@@ -67,7 +68,8 @@ bool writeShoppingList(const std::string& path, const ShoppingList& list) {
   const Bytes file = bytesOf(bytes);
   for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
     putText(file, kShoppingSlotSize * n, kItemLength, list.items[n]);
-    scrambleReversedText(field(file, kShoppingSlotSize * n, kItemLength), KeyOffset::PositionMinusOne);
+    scrambleReversedText(field(file, kShoppingSlotSize * n, kItemLength),
+                         KeyOffset::PositionMinusOne);
   }
   return writeQuietly(path, bytes);
 }

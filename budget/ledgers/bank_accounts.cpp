@@ -28,9 +28,12 @@ bool mirrorChoosesGroup(int position) { return position != 0 && position != 5; }
 
 std::array<LedgerKind, 2> transferTargets(LedgerKind source) {
   switch (source) {
-    case LedgerKind::Ror2: return {LedgerKind::Ror1, LedgerKind::Ror3};
-    case LedgerKind::Ror3: return {LedgerKind::Ror1, LedgerKind::Ror2};
-    default: return {LedgerKind::Ror2, LedgerKind::Ror3};
+    case LedgerKind::Ror2:
+      return {LedgerKind::Ror1, LedgerKind::Ror3};
+    case LedgerKind::Ror3:
+      return {LedgerKind::Ror1, LedgerKind::Ror2};
+    default:
+      return {LedgerKind::Ror2, LedgerKind::Ror3};
   }
 }
 

@@ -45,13 +45,18 @@ std::string amountFieldText(double amount, char decimalSeparator, bool alwaysFor
 
 int codeListSize(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Rozchod: return kUserGroupCount;
-    case LedgerKind::Przychod: return 0;
-    case LedgerKind::Dlugi: return kDebtKindCount;
-    case LedgerKind::Planowanie: return kPlannedGroupCount;
+    case LedgerKind::Rozchod:
+      return kUserGroupCount;
+    case LedgerKind::Przychod:
+      return 0;
+    case LedgerKind::Dlugi:
+      return kDebtKindCount;
+    case LedgerKind::Planowanie:
+      return kPlannedGroupCount;
     case LedgerKind::Ror1:
     case LedgerKind::Ror2:
-    case LedgerKind::Ror3: return kBankOperationCount;
+    case LedgerKind::Ror3:
+      return kBankOperationCount;
   }
   return 0;
 }

@@ -13,7 +13,8 @@ std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<d
   widths.reserve(factors.size());
   const double room = gridWidth - kScrollBarRoom;
   // nearbyint rounds in the default mode, to nearest with ties to even.
-  for (const double factor : factors) widths.push_back(static_cast<int>(std::nearbyint(room * factor)));
+  for (const double factor : factors)
+    widths.push_back(static_cast<int>(std::nearbyint(room * factor)));
   return widths;
 }
 

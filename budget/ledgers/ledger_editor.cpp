@@ -26,14 +26,22 @@ DateText LedgerEditor::defaultDate(LedgerKind kind) {
 }
 
 std::optional<BankEntryForm> LedgerEditor::askForEntry(LedgerKind kind,
-                                                        const EntryExchange& value) {
+                                                       const EntryExchange& value) {
   if (isBankLedger(kind)) return interaction_.editBankOperation(value);
   std::optional<EntryForm> form;
   switch (kind) {
-    case LedgerKind::Rozchod: form = interaction_.editExpense(value); break;
-    case LedgerKind::Przychod: form = interaction_.editIncome(value); break;
-    case LedgerKind::Dlugi: form = interaction_.editDebt(value); break;
-    default: form = interaction_.editPlanned(value); break;
+    case LedgerKind::Rozchod:
+      form = interaction_.editExpense(value);
+      break;
+    case LedgerKind::Przychod:
+      form = interaction_.editIncome(value);
+      break;
+    case LedgerKind::Dlugi:
+      form = interaction_.editDebt(value);
+      break;
+    default:
+      form = interaction_.editPlanned(value);
+      break;
   }
   if (!form) return std::nullopt;
   return BankEntryForm{*form, false, 0};

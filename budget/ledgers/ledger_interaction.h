@@ -21,8 +21,9 @@ class LedgerInteraction : public common::MessageDialogs {
   // Each entry dialog is filled from the value and returns the texts the
   // user confirmed, or nothing when cancelled.
   virtual std::optional<EntryForm> editExpense(const EntryExchange& value) = 0;  // Tedycjarozchod
-  virtual std::optional<EntryForm> editIncome(const EntryExchange& value) = 0;  // Tedycjaprzychod
-  virtual std::optional<EntryForm> editPlanned(const EntryExchange& value) = 0;  // Tedycjaplanowanie
+  virtual std::optional<EntryForm> editIncome(const EntryExchange& value) = 0;   // Tedycjaprzychod
+  virtual std::optional<EntryForm> editPlanned(
+      const EntryExchange& value) = 0;                                        // Tedycjaplanowanie
   virtual std::optional<EntryForm> editDebt(const EntryExchange& value) = 0;  // Tedycjadlugi
   // Tedycjakonto, with its mirror controls reset on every showing.
   virtual std::optional<BankEntryForm> editBankOperation(const EntryExchange& value) = 0;

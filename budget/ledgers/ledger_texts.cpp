@@ -19,21 +19,30 @@ const Titles& titlesOf(LedgerKind kind) {
                                       "Opis planowanego wydatku"};
   static constexpr Titles kBank = {"Data", "Wartość w PLN", "Rodzaj operacji", "Opis operacji"};
   switch (kind) {
-    case LedgerKind::Rozchod: return kExpenses;
-    case LedgerKind::Przychod: return kIncome;
-    case LedgerKind::Dlugi: return kDebts;
-    case LedgerKind::Planowanie: return kPlanned;
-    default: return kBank;
+    case LedgerKind::Rozchod:
+      return kExpenses;
+    case LedgerKind::Przychod:
+      return kIncome;
+    case LedgerKind::Dlugi:
+      return kDebts;
+    case LedgerKind::Planowanie:
+      return kPlanned;
+    default:
+      return kBank;
   }
 }
 
 std::string codeName(const GroupNames& names, LedgerKind kind, std::uint8_t code) {
   switch (kind) {
     case LedgerKind::Rozchod:
-    case LedgerKind::Planowanie: return groupName(names, code).str();
-    case LedgerKind::Przychod: return {};
-    case LedgerKind::Dlugi: return debtKindName(code).str();
-    default: return bankOperationName(code).str();
+    case LedgerKind::Planowanie:
+      return groupName(names, code).str();
+    case LedgerKind::Przychod:
+      return {};
+    case LedgerKind::Dlugi:
+      return debtKindName(code).str();
+    default:
+      return bankOperationName(code).str();
   }
 }
 
@@ -44,48 +53,71 @@ std::string columnTitle(LedgerKind kind, int column) {
   return common::cp(titlesOf(kind)[static_cast<std::size_t>(column)]);
 }
 
-std::string cellText(const GroupNames& names, LedgerKind kind, const LedgerEntry& entry,
-                     int column, char decimalSeparator) {
+std::string cellText(const GroupNames& names, LedgerKind kind, const LedgerEntry& entry, int column,
+                     char decimalSeparator) {
   switch (column) {
-    case 0: return entry.date.str();
-    case 1: return common::formatAmount(entry.amount, decimalSeparator);
-    case 2: return codeName(names, kind, entry.code);
-    case 3: return entry.description.str();
-    default: return {};
+    case 0:
+      return entry.date.str();
+    case 1:
+      return common::formatAmount(entry.amount, decimalSeparator);
+    case 2:
+      return codeName(names, kind, entry.code);
+    case 3:
+      return entry.description.str();
+    default:
+      return {};
   }
 }
 
 std::string emptyLedgerMessage(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Rozchod: return common::cp("Brak danych w bazie Rozchód");
-    case LedgerKind::Przychod: return "Brak danych w bazie Przychod";
-    case LedgerKind::Dlugi: return common::cp("Brak danych w bazie Dlugi / Pożyczki");
-    case LedgerKind::Planowanie: return "Brak danych w bazie Planowanie";
-    case LedgerKind::Ror1: return "Brak danych w bazie Rachunek Bankowy 1";
-    case LedgerKind::Ror2: return "Brak danych w bazie Rachunek Bankowy 2";
-    case LedgerKind::Ror3: return "Brak danych w bazie Rachunek Bankowy 3";
+    case LedgerKind::Rozchod:
+      return common::cp("Brak danych w bazie Rozchód");
+    case LedgerKind::Przychod:
+      return "Brak danych w bazie Przychod";
+    case LedgerKind::Dlugi:
+      return common::cp("Brak danych w bazie Dlugi / Pożyczki");
+    case LedgerKind::Planowanie:
+      return "Brak danych w bazie Planowanie";
+    case LedgerKind::Ror1:
+      return "Brak danych w bazie Rachunek Bankowy 1";
+    case LedgerKind::Ror2:
+      return "Brak danych w bazie Rachunek Bankowy 2";
+    case LedgerKind::Ror3:
+      return "Brak danych w bazie Rachunek Bankowy 3";
   }
   return {};
 }
 
 std::string fullLedgerMessage(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Ror1: return common::cp("Za dużo danych w bazie Rachunek Bankowy");
-    case LedgerKind::Ror2: return common::cp("Za dużo danych w bazie Rachunek Bankowy 2");
-    case LedgerKind::Ror3: return common::cp("Za dużo danych w bazie Rachunek Bankowy 3");
-    default: return common::cp("Za dużo danych w bazie");
+    case LedgerKind::Ror1:
+      return common::cp("Za dużo danych w bazie Rachunek Bankowy");
+    case LedgerKind::Ror2:
+      return common::cp("Za dużo danych w bazie Rachunek Bankowy 2");
+    case LedgerKind::Ror3:
+      return common::cp("Za dużo danych w bazie Rachunek Bankowy 3");
+    default:
+      return common::cp("Za dużo danych w bazie");
   }
 }
 
 std::string ledgerTabName(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Rozchod: return common::cp("Rozchód");
-    case LedgerKind::Przychod: return common::cp("Przychód");
-    case LedgerKind::Dlugi: return common::cp("Długi / pożyczki");
-    case LedgerKind::Planowanie: return "Planowanie";
-    case LedgerKind::Ror1: return "ROR 1";
-    case LedgerKind::Ror2: return "ROR 2";
-    case LedgerKind::Ror3: return "ROR 3";
+    case LedgerKind::Rozchod:
+      return common::cp("Rozchód");
+    case LedgerKind::Przychod:
+      return common::cp("Przychód");
+    case LedgerKind::Dlugi:
+      return common::cp("Długi / pożyczki");
+    case LedgerKind::Planowanie:
+      return "Planowanie";
+    case LedgerKind::Ror1:
+      return "ROR 1";
+    case LedgerKind::Ror2:
+      return "ROR 2";
+    case LedgerKind::Ror3:
+      return "ROR 3";
   }
   return {};
 }

@@ -16,8 +16,8 @@ std::string columnTitle(LedgerKind kind, int column);
 
 // The text of one cell of a data row: the date as stored, the amount as
 // "0.00", the name of the code (none for income), the description.
-std::string cellText(const GroupNames& names, LedgerKind kind, const LedgerEntry& entry,
-                     int column, char decimalSeparator);
+std::string cellText(const GroupNames& names, LedgerKind kind, const LedgerEntry& entry, int column,
+                     char decimalSeparator);
 
 // The message shown when an edit finds kind's ledger empty.
 std::string emptyLedgerMessage(LedgerKind kind);

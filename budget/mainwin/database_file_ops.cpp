@@ -74,8 +74,10 @@ void PeriodFileRemoval::undo() {
 }
 
 void deleteDatabaseFiles(const DatabasePath& path, int periodCount) {
-  for (int period = 1; period <= periodCount; ++period) removeExisting(periodFilePath(path, period));
-  for (const char* extension : {".gwb", ".gwo", ".slz", ".snt"}) removeExisting(path.file(extension));
+  for (int period = 1; period <= periodCount; ++period)
+    removeExisting(periodFilePath(path, period));
+  for (const char* extension : {".gwb", ".gwo", ".slz", ".snt"})
+    removeExisting(path.file(extension));
 }
 
 }  // namespace budget

@@ -39,7 +39,8 @@ OptionsView DatabaseOptions::view() const {
   view.createdDate = db.createdDate.str();
   view.lastSaveDate = db.lastSaveDate.str();
   view.periodCount = db.periodCount;
-  for (int p = 1; p <= db.periodCount; ++p) view.periodNames.push_back(db.periodEntry(p).name.str());
+  for (int p = 1; p <= db.periodCount; ++p)
+    view.periodNames.push_back(db.periodEntry(p).name.str());
   view.selectedPeriod = selectedPeriod_;
   if (session_.currentPeriod >= 1 && session_.currentPeriod <= db.periodCount) {
     const AccountingPeriod& current = db.periodEntry(session_.currentPeriod);
@@ -137,7 +138,8 @@ void DatabaseOptions::deletePeriod() {
 
 void DatabaseOptions::changePassword() {
   session_.enteredPassword.clear();
-  if (const auto typed = interaction_.askNewPassword(common::cp("Podanie hasła dostępu do danych"))) {
+  if (const auto typed =
+          interaction_.askNewPassword(common::cp("Podanie hasła dostępu do danych"))) {
     session_.enteredPassword = *typed;
   }
   session_.periodModified = true;

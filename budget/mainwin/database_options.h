@@ -39,8 +39,8 @@ class DatabaseOptions {
  public:
   // creating: the dialog is part of creating a new database, where deleting
   // the database just cancels the creation.
-  DatabaseOptions(Session& session, const common::Formats& formats,
-                  OptionsInteraction& interaction, bool creating = false);
+  DatabaseOptions(Session& session, const common::Formats& formats, OptionsInteraction& interaction,
+                  bool creating = false);
 
   // Selects the current period and gives what the dialog shows; called each
   // time the dialog becomes active.

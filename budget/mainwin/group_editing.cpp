@@ -28,8 +28,7 @@ GroupEditing::GroupEditing(Session& session, common::MessageDialogs& messages)
 GroupEditorRows GroupEditing::rows() const {
   GroupEditorRows rows;
   for (int row = 1; row <= kUserGroupCount; ++row) {
-    rows[static_cast<std::size_t>(row - 1)] =
-        session_.db().groupNames[groupEditorCode(row)].str();
+    rows[static_cast<std::size_t>(row - 1)] = session_.db().groupNames[groupEditorCode(row)].str();
   }
   return rows;
 }

@@ -256,9 +256,9 @@ void DatabaseLifecycle::firstPaint(const std::optional<std::string>& commandLine
     if (ui_.askYesNo(cp("Czy stworzyć nową bazę danych?"), "Pytanie")) create();
     return;
   }
-  if (config.pytajOostatniaBaze &&
-      ui_.askYesNo(cp("Czy otworzyć ostatnio używaną bazę?") + "\n\n" + common::utf8ToCp1250(recent),
-                   "Pytanie")) {
+  if (config.pytajOostatniaBaze && ui_.askYesNo(cp("Czy otworzyć ostatnio używaną bazę?") + "\n\n" +
+                                                    common::utf8ToCp1250(recent),
+                                                "Pytanie")) {
     open(recent);
   }
 }

@@ -9,8 +9,8 @@ namespace budget {
 namespace {
 
 constexpr std::array<std::string_view, 12> kLongMonthNames = {
-    "styczeń", "luty",     "marzec",      "kwiecień", "maj",      "czerwiec",
-    "lipiec",  "sierpień", "wrzesień",    "październik", "listopad", "grudzień",
+    "styczeń", "luty",     "marzec",   "kwiecień",    "maj",      "czerwiec",
+    "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień",
 };
 
 }  // namespace

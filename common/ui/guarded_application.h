@@ -24,7 +24,8 @@ class GuardedApplication : public QApplication {
 
   // Shows the message of an escaped error (Windows-1250 text); the main
   // window installs the program's information dialog here.
-  void setErrorReporter(std::function<void(std::string_view text, std::string_view title)> reporter);
+  void setErrorReporter(
+      std::function<void(std::string_view text, std::string_view title)> reporter);
 
   // Runs an action under the same handler (for code that does not run
   // from an event, such as the start-up steps).

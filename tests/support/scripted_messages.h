@@ -12,8 +12,8 @@
 namespace testing_support {
 
 struct ShownMessage {
-  std::string kind;  // "info" or "question"
-  std::string text;  // UTF-8
+  std::string kind;   // "info" or "question"
+  std::string text;   // UTF-8
   std::string title;  // UTF-8
 };
 

@@ -34,7 +34,9 @@ void pressOk(QDialog* dialog) { dialog->findChild<QPushButton*>("ok")->click(); 
 
 void pressEscape(QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
 
-QString fieldText(QWidget* tab, const char* name) { return tab->findChild<QLineEdit*>(name)->text(); }
+QString fieldText(QWidget* tab, const char* name) {
+  return tab->findChild<QLineEdit*>(name)->text();
+}
 
 }  // namespace
 

@@ -16,10 +16,10 @@
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
 #include "budget/analysis/ui/budget_status_tab.h"
-#include "common/ui/date_field.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/data/session.h"
 #include "common/cp1250.h"
+#include "common/ui/date_field.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_messages.h"
 
@@ -179,7 +179,8 @@ class AnalysisTabsTest : public QObject {
     QCOMPARE(balance.findChild<QLineEdit*>("bprzychod")->text(), QString("99,00"));
     QCOMPARE(balance.findChild<QLineEdit*>("btoday")->text(), QString("15-03-2011"));
     QCOMPARE(balance.findChild<QLineEdit*>("bokres")->text(), QString("Rok 2011"));
-    QCOMPARE(balance.findChild<QLineEdit*>("bdata")->text(), QString("Od 01-03-2011 do 05-03-2011"));
+    QCOMPARE(balance.findChild<QLineEdit*>("bdata")->text(),
+             QString("Od 01-03-2011 do 05-03-2011"));
     QCOMPARE(cell(grid, 0, 0), QString(" ŻYWNOŚĆ   "));
     balance.findChild<QRadioButton*>("Rosnaco")->click();
     QCOMPARE(cell(grid, 0, 0), QString(" ODZIEŻ    "));

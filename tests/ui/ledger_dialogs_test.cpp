@@ -64,19 +64,22 @@ class LedgerDialogsTest : public QObject {
   }
 
   void expenseDialogOffersTodayAndReadsTheAmountBack() {
-    answerDialog("Tedycjarozchod", [](QDialog* dialog) {
-      QCOMPARE(dialog->windowTitle(), QString("Rozchód"));
-      QCOMPARE(edit(dialog, "data")->displayText(), QString("15-03-2011"));
-      QCOMPARE(edit(dialog, "wartosc")->text(), QString());
-      QCOMPARE(combo(dialog, "grupa")->count(), 60);
-      QCOMPARE(combo(dialog, "grupa")->currentIndex(), 0);
-      QCOMPARE(combo(dialog, "opis")->count(), 2);
-      typeInto(edit(dialog, "data"), "02032011");
-      typeInto(edit(dialog, "wartosc"), "12,345");
-      combo(dialog, "grupa")->setCurrentIndex(30);
-      combo(dialog, "opis")->setEditText(QString(45, 'x'));
-      QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);
-    }, [&] { tabs_->addRow(LedgerKind::Rozchod); });
+    answerDialog(
+        "Tedycjarozchod",
+        [](QDialog* dialog) {
+          QCOMPARE(dialog->windowTitle(), QString("Rozchód"));
+          QCOMPARE(edit(dialog, "data")->displayText(), QString("15-03-2011"));
+          QCOMPARE(edit(dialog, "wartosc")->text(), QString());
+          QCOMPARE(combo(dialog, "grupa")->count(), 60);
+          QCOMPARE(combo(dialog, "grupa")->currentIndex(), 0);
+          QCOMPARE(combo(dialog, "opis")->count(), 2);
+          typeInto(edit(dialog, "data"), "02032011");
+          typeInto(edit(dialog, "wartosc"), "12,345");
+          combo(dialog, "grupa")->setCurrentIndex(30);
+          combo(dialog, "opis")->setEditText(QString(45, 'x'));
+          QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);
+        },
+        [&] { tabs_->addRow(LedgerKind::Rozchod); });
 
     const auto& expenses = session_->period().ledger(LedgerKind::Rozchod);
     QCOMPARE(expenses.count(), 1);
@@ -87,39 +90,48 @@ class LedgerDialogsTest : public QObject {
     QVERIFY(session_->periodModified);
 
     // The next addition offers the date the dialog was closed with; Esc cancels.
-    answerDialog("Tedycjarozchod", [](QDialog* dialog) {
-      QCOMPARE(edit(dialog, "data")->displayText(), QString("02-03-2011"));
-      QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Escape);
-    }, [&] { tabs_->addRow(LedgerKind::Rozchod); });
+    answerDialog(
+        "Tedycjarozchod",
+        [](QDialog* dialog) {
+          QCOMPARE(edit(dialog, "data")->displayText(), QString("02-03-2011"));
+          QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Escape);
+        },
+        [&] { tabs_->addRow(LedgerKind::Rozchod); });
     QCOMPARE(expenses.count(), 1);
   }
 
   void blankDateFieldBecomesToday() {
-    answerDialog("Tedycjaprzychod", [](QDialog* dialog) {
-      QVERIFY(!combo(dialog, "grupa"));
-      edit(dialog, "data")->clear();
-      QCOMPARE(edit(dialog, "data")->displayText(), QString("__-__-____"));
-      QTest::keyClick(combo(dialog, "opis")->lineEdit(), Qt::Key_Return);
-    }, [&] { tabs_->addRow(LedgerKind::Przychod); });
+    answerDialog(
+        "Tedycjaprzychod",
+        [](QDialog* dialog) {
+          QVERIFY(!combo(dialog, "grupa"));
+          edit(dialog, "data")->clear();
+          QCOMPARE(edit(dialog, "data")->displayText(), QString("__-__-____"));
+          QTest::keyClick(combo(dialog, "opis")->lineEdit(), Qt::Key_Return);
+        },
+        [&] { tabs_->addRow(LedgerKind::Przychod); });
     QCOMPARE(session_->period().ledger(LedgerKind::Przychod).row(0).date.str(),
              std::string("15-03-2011"));
   }
 
   void debtDialogKeepsItselfOpenUntilTheReturnDateIsLater() {
-    answerDialog("Tedycjadlugidopisz", [&](QDialog* dialog) {
-      QCOMPARE(edit(dialog, "termin")->displayText(), QString("15-03-2011"));
-      QCOMPARE(edit(dialog, "typ2")->text(), QString("ODDANY"));
-      QVERIFY(dialog->findChild<QCheckBox*>("active")->isChecked());
-      combo(dialog, "grupa")->setCurrentIndex(1);
-      QCOMPARE(edit(dialog, "typ2")->text(), QString("ODEBRANA  "));
-      typeInto(edit(dialog, "wartosc"), "200");
-      QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);  // both dates today
-      QVERIFY(dialog->isVisible());
-      QCOMPARE(messages_->texts().size(), std::size_t{1});
-      typeInto(edit(dialog, "termin"), "01062011");
-      combo(dialog, "opis2")->setEditText("zwrot");
-      QTest::keyClick(edit(dialog, "termin"), Qt::Key_Return);
-    }, [&] { tabs_->addRow(LedgerKind::Dlugi); });
+    answerDialog(
+        "Tedycjadlugidopisz",
+        [&](QDialog* dialog) {
+          QCOMPARE(edit(dialog, "termin")->displayText(), QString("15-03-2011"));
+          QCOMPARE(edit(dialog, "typ2")->text(), QString("ODDANY"));
+          QVERIFY(dialog->findChild<QCheckBox*>("active")->isChecked());
+          combo(dialog, "grupa")->setCurrentIndex(1);
+          QCOMPARE(edit(dialog, "typ2")->text(), QString("ODEBRANA  "));
+          typeInto(edit(dialog, "wartosc"), "200");
+          QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);  // both dates today
+          QVERIFY(dialog->isVisible());
+          QCOMPARE(messages_->texts().size(), std::size_t{1});
+          typeInto(edit(dialog, "termin"), "01062011");
+          combo(dialog, "opis2")->setEditText("zwrot");
+          QTest::keyClick(edit(dialog, "termin"), Qt::Key_Return);
+        },
+        [&] { tabs_->addRow(LedgerKind::Dlugi); });
     QCOMPARE(QString::fromStdString(messages_->shown()[0].text),
              QString("Termin zwrotu jest młodszy od daty dokonania operacji. Popraw daty!"));
     const auto& debts = session_->period().ledger(LedgerKind::Dlugi);
@@ -130,67 +142,82 @@ class LedgerDialogsTest : public QObject {
   }
 
   void returnKindDisablesTheReturnLine() {
-    answerDialog("Tedycjadlugidopisz", [&](QDialog* dialog) {
-      combo(dialog, "grupa")->setCurrentIndex(2);
-      QCOMPARE(edit(dialog, "typ2")->text(), QString("nie dot."));
-      QVERIFY(!dialog->findChild<QCheckBox*>("active")->isEnabled());
-      QVERIFY(!edit(dialog, "termin")->isEnabled());
-      dialog->findChild<QPushButton*>("ok")->click();
-    }, [&] { tabs_->addRow(LedgerKind::Dlugi); });
+    answerDialog(
+        "Tedycjadlugidopisz",
+        [&](QDialog* dialog) {
+          combo(dialog, "grupa")->setCurrentIndex(2);
+          QCOMPARE(edit(dialog, "typ2")->text(), QString("nie dot."));
+          QVERIFY(!dialog->findChild<QCheckBox*>("active")->isEnabled());
+          QVERIFY(!edit(dialog, "termin")->isEnabled());
+          dialog->findChild<QPushButton*>("ok")->click();
+        },
+        [&] { tabs_->addRow(LedgerKind::Dlugi); });
     QCOMPARE(session_->period().ledger(LedgerKind::Dlugi).count(), 1);
     QVERIFY(messages_->shown().empty());
   }
 
   void bankDialogResetsItsMirrorBoxAndFollowsTheKind() {
-    answerDialog("Tedycjakonto", [](QDialog* dialog) {
-      auto* mirror = dialog->findChild<QCheckBox*>("dodajAuto");
-      QCOMPARE(mirror->text(), QString("Dopisz wprowadzone informacje również do Przychodów"));
-      QVERIFY(combo(dialog, "dodajAutoCombo")->isHidden());
-      combo(dialog, "grupa")->setCurrentIndex(3);
-      QCOMPARE(mirror->text(), QString("Dopisz wprowadzone informacje również do Rozchodów"));
-      QVERIFY(!combo(dialog, "dodajAutoCombo")->isHidden());
-      mirror->setChecked(true);
-      combo(dialog, "dodajAutoCombo")->setCurrentIndex(31);
-      typeInto(edit(dialog, "wartosc"), "3");
-      dialog->findChild<QPushButton*>("ok")->click();
-    }, [&] { tabs_->addRow(LedgerKind::Ror1); });
+    answerDialog(
+        "Tedycjakonto",
+        [](QDialog* dialog) {
+          auto* mirror = dialog->findChild<QCheckBox*>("dodajAuto");
+          QCOMPARE(mirror->text(), QString("Dopisz wprowadzone informacje również do Przychodów"));
+          QVERIFY(combo(dialog, "dodajAutoCombo")->isHidden());
+          combo(dialog, "grupa")->setCurrentIndex(3);
+          QCOMPARE(mirror->text(), QString("Dopisz wprowadzone informacje również do Rozchodów"));
+          QVERIFY(!combo(dialog, "dodajAutoCombo")->isHidden());
+          mirror->setChecked(true);
+          combo(dialog, "dodajAutoCombo")->setCurrentIndex(31);
+          typeInto(edit(dialog, "wartosc"), "3");
+          dialog->findChild<QPushButton*>("ok")->click();
+        },
+        [&] { tabs_->addRow(LedgerKind::Ror1); });
     QCOMPARE(int(session_->period().ledger(LedgerKind::Rozchod).row(0).code), 33);
 
-    answerDialog("Tedycjakonto", [](QDialog* dialog) {
-      QVERIFY(!dialog->findChild<QCheckBox*>("dodajAuto")->isChecked());
-      QCOMPARE(combo(dialog, "dodajAutoCombo")->currentIndex(), 0);
-      QCOMPARE(combo(dialog, "grupa")->currentIndex(), 3);  // the row being edited
-    }, [&] { tabs_->editRow(LedgerKind::Ror1); });
+    answerDialog(
+        "Tedycjakonto",
+        [](QDialog* dialog) {
+          QVERIFY(!dialog->findChild<QCheckBox*>("dodajAuto")->isChecked());
+          QCOMPARE(combo(dialog, "dodajAutoCombo")->currentIndex(), 0);
+          QCOMPARE(combo(dialog, "grupa")->currentIndex(), 3);  // the row being edited
+        },
+        [&] { tabs_->editRow(LedgerKind::Ror1); });
   }
 
   void transferClosedByItsCloseBoxStillAsks() {
     messages_->answer({false});
-    answerDialog("Ttransfer", [](QDialog* dialog) {
-      QCOMPARE(combo(dialog, "grupa")->count(), 2);
-      QCOMPARE(combo(dialog, "grupa")->itemText(0), QString("ROR 1"));
-      QCOMPARE(combo(dialog, "grupa")->itemText(1), QString("ROR 3"));
-      typeInto(edit(dialog, "wartosc"), "50");
-      dialog->close();
-    }, [&] { tabs_->transfer(LedgerKind::Ror2); });
+    answerDialog(
+        "Ttransfer",
+        [](QDialog* dialog) {
+          QCOMPARE(combo(dialog, "grupa")->count(), 2);
+          QCOMPARE(combo(dialog, "grupa")->itemText(0), QString("ROR 1"));
+          QCOMPARE(combo(dialog, "grupa")->itemText(1), QString("ROR 3"));
+          typeInto(edit(dialog, "wartosc"), "50");
+          dialog->close();
+        },
+        [&] { tabs_->transfer(LedgerKind::Ror2); });
     QCOMPARE(messages_->shown().size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(messages_->shown()[0].title), QString("Tranfer gotówki"));
     QVERIFY(session_->period().ledger(LedgerKind::Ror2).empty());
 
-    answerDialog("Ttransfer", [](QDialog* dialog) {
-      dialog->findChild<QPushButton*>("anuluj")->click();
-    }, [&] { tabs_->transfer(LedgerKind::Ror2); });
+    answerDialog(
+        "Ttransfer", [](QDialog* dialog) { dialog->findChild<QPushButton*>("anuluj")->click(); },
+        [&] { tabs_->transfer(LedgerKind::Ror2); });
     QCOMPARE(messages_->shown().size(), std::size_t{1});
   }
 
   void accountDescriptionFillsTheStrip() {
     session_->db().bankAccounts[0].name = "  Konto  ";
-    answerDialog("TRORedit", [](QDialog* dialog) {
-      QCOMPARE(dialog->windowTitle(), QString("Informacje o Rachunku Bankowym 1"));
-      QCOMPARE(edit(dialog, "nazwa")->text(), QString("Konto"));
-      typeInto(edit(dialog, "numer"), "12 3456");
-      edit(dialog, "wlasciciel")->setText("Jan Łoś");
-      QTest::keyClick(edit(dialog, "wlasciciel"), Qt::Key_Return);
-    }, [&] { tabs_->editAccountInfo(LedgerKind::Ror1); });
+    answerDialog(
+        "TRORedit",
+        [](QDialog* dialog) {
+          QCOMPARE(dialog->windowTitle(), QString("Informacje o Rachunku Bankowym 1"));
+          QCOMPARE(edit(dialog, "nazwa")->text(), QString("Konto"));
+          typeInto(edit(dialog, "numer"), "12 3456");
+          edit(dialog, "wlasciciel")->setText("Jan Łoś");
+          QTest::keyClick(edit(dialog, "wlasciciel"), Qt::Key_Return);
+        },
+        [&] { tabs_->editAccountInfo(LedgerKind::Ror1); });
     auto* page = tabs_->page(LedgerKind::Ror1);
     QCOMPARE(page->findChild<QLabel*>("nrROR")->text(), QString("12 3456"));
     QCOMPARE(page->findChild<QLabel*>("wlascicielROR")->text(), QString("Jan Łoś"));

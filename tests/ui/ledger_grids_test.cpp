@@ -95,8 +95,9 @@ class LedgerGridsTest : public QObject {
   void modelPassesTheTesterThroughAdditionsEditsAndRebuilds() {
     auto* model = tabs_->model(LedgerKind::Ror1);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    ui_->bankAnswers = {budget::BankEntryForm{ledger_testing::typed("01-03-2011", "5"), false, 0},
-                        budget::BankEntryForm{ledger_testing::typed("02-03-2011", "7", 1), false, 0}};
+    ui_->bankAnswers = {
+        budget::BankEntryForm{ledger_testing::typed("01-03-2011", "5"), false, 0},
+        budget::BankEntryForm{ledger_testing::typed("02-03-2011", "7", 1), false, 0}};
     tabs_->addRow(LedgerKind::Ror1);
     tabs_->editRow(LedgerKind::Ror1);
     QCOMPARE(cell(model, 0, 2), QString(" OBCIĄŻENIE"));
@@ -247,7 +248,8 @@ class LedgerGridsTest : public QObject {
     QTimer::singleShot(0, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       QVERIFY(menu);
-      for (QAction* action : menu->actions()) captions << (action->isSeparator() ? "-" : action->text());
+      for (QAction* action : menu->actions())
+        captions << (action->isSeparator() ? "-" : action->text());
       menu->actions().at(1)->trigger();
       menu->close();
     });
@@ -281,8 +283,8 @@ class LedgerGridsTest : public QObject {
 
     QStringList captions;
     for (auto* button : page->findChildren<QPushButton*>()) captions << button->text();
-    QCOMPARE(captions, (QStringList{"Edytuj", "Dopisz", "Dopisz ekstra", "Usuń", "Transfer", "Szukaj",
-                                    "Sortuj", "Drukuj", "Opis konta 3", "Pomoc"}));
+    QCOMPARE(captions, (QStringList{"Edytuj", "Dopisz", "Dopisz ekstra", "Usuń", "Transfer",
+                                    "Szukaj", "Sortuj", "Drukuj", "Opis konta 3", "Pomoc"}));
     QCOMPARE(page->button(LedgerButton::Add)->toolTip(),
              QString("Dopisuje nową pozycję do Rachunek Bankowy 3 bankowe (INS)"));
     QVERIFY(!page->button(LedgerButton::Sort)->isEnabled());  // sorting is not wired here

@@ -1,8 +1,8 @@
 #include "budget/analysis/ui/analysis_grid.h"
 
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -49,20 +49,22 @@ AnalysisGrid::AnalysisGrid(std::vector<double> columnFactors, int rowHeight, QWi
 }
 
 std::pair<int, int> AnalysisGrid::selectedRows() const {
-  const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
+  const QModelIndexList rows =
+      selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
   if (rows.isEmpty()) {
     const int current = currentIndex().row();
     return {current, current};
   }
   const auto [low, high] = std::minmax_element(
-      rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+      rows.begin(), rows.end(),
+      [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   return {low->row(), high->row()};
 }
 
 void AnalysisGrid::selectFirstRow() {
   if (model() == nullptr || model()->rowCount() == 0) return;
-  selectionModel()->setCurrentIndex(model()->index(0, 0),
-                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(
+      model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void AnalysisGrid::fitColumns() {

@@ -22,8 +22,8 @@ QVariant cellData(const std::string& text, int column, bool leadingBlank, int ro
       if (column == 0) return (leadingBlank ? QStringLiteral(" ") : QString()) + toQt(text);
       return text.empty() ? QString() : toQt(text) + QLatin1Char(' ');
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue<Qt::Alignment>(
-          Qt::AlignVCenter | (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      return QVariant::fromValue<Qt::Alignment>(Qt::AlignVCenter |
+                                                (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
     case Qt::BackgroundRole:
       return QBrush(kGridColour);
     case Qt::ForegroundRole:
@@ -78,7 +78,9 @@ QVariant GroupTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 BudgetStatusModel::BudgetStatusModel(char decimalSeparator, QObject* parent)
-    : QAbstractTableModel(parent), decimalSeparator_(decimalSeparator), lines_(blankStatusLines()) {}
+    : QAbstractTableModel(parent),
+      decimalSeparator_(decimalSeparator),
+      lines_(blankStatusLines()) {}
 
 void BudgetStatusModel::setLines(const StatusLines& lines) {
   lines_ = lines;

@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +14,8 @@
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
-#include "common/ui/date_field.h"
 #include "common/date_text.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -64,8 +64,8 @@ BudgetStatusTab::BudgetStatusTab(Session& session, const common::Formats& format
 
 QWidget* BudgetStatusTab::buildHeader() {
   auto* header = new QWidget(this);
-  day_ = new common::ui::DateField(formats_, QStringLiteral("stannadzien"), QStringLiteral("DateTimePicker1"),
-                       header);
+  day_ = new common::ui::DateField(formats_, QStringLiteral("stannadzien"),
+                                   QStringLiteral("DateTimePicker1"), header);
   day_->setText(toQt(common::todayText(formats_).view()));
   setHint(day_->edit(), QStringLiteral("Na jaką datę sporządzić podsumowanie budżetu?"));
   day_->edit()->installEventFilter(this);

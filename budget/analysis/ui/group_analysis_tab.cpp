@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
@@ -62,13 +62,18 @@ constexpr int kRowHeight = 15;
 constexpr int kSidePanelWidth = 230;
 
 const GroupTabSpec kBalanceSpec = {
-    false, "bilans", "typbilansu", "Rodzaj bilansu:", "Całkowity",
+    false,
+    "bilans",
+    "typbilansu",
+    "Rodzaj bilansu:",
+    "Całkowity",
     {"brozchod", "Rozchód na dany okres:", "Zsumowana wartość wydatków"},
     {"bprzychod", "Przychód na dany okres:", "Zsumowana wartość przychodu"},
     {"bokres", "Bieżący okres księgowania:", "Nazwa edytowanego okresu księgowania"},
     {"btoday", "Data dzisiejsza:", "Dzisiejsza data"},
     {"bdata", "Data bilansu:", "Rodzaj bilansu (Przedział czasowy)"},
-    {"Grupami", "Rosnaco", "Malejaco"}, "Sposób sortowania pozycji bilansu",
+    {"Grupami", "Rosnaco", "Malejaco"},
+    "Sposób sortowania pozycji bilansu",
     {{{"calkowity", "Całkowity",
        "Bilans całkowity. Okres bilansowania: od najstarszej do najmłodszej daty występującej "
        "w edytowanym okresie księgowania"},
@@ -81,17 +86,23 @@ const GroupTabSpec kBalanceSpec = {
 };
 
 const GroupTabSpec kForecastSpec = {
-    true, "prognoza", "typprognozy", "Prognoza wydatków:", "Całkowita",
+    true,
+    "prognoza",
+    "typprognozy",
+    "Prognoza wydatków:",
+    "Całkowita",
     {"prozchod", "Łączna kwota wydatków zaplanowanych:", "Zsumowana wartość wydatków"},
     {nullptr, nullptr, nullptr},
     {"pokres", "Bieżący okres księgowania", "Nazwa edytowanego okresu księgowania"},
     {"ptoday", "Data dzisiejsza:", "Dzisiejsza data"},
     {"pdata", "Data prognozy:", "Rodzaj prognozy (Przedział czasowy)"},
-    {"grupamip", "rosnacop", "malejacop"}, "Sposób sortowania pozycji prognozy",
+    {"grupamip", "rosnacop", "malejacop"},
+    "Sposób sortowania pozycji prognozy",
     {{{"calkowita", " Całkowita",
        "Prognoza całkowita. Okres prognozowania: od najstarszej do najmłodszej daty "
        "występującej w edytowanym okresie księgowania"},
-      {"miesieczna", " Miesięczna", "Prognoza na podany miesiąc dla edytowanego okresu księgowania"},
+      {"miesieczna", " Miesięczna",
+       "Prognoza na podany miesiąc dla edytowanego okresu księgowania"},
       {"roczna", "Roczna", "Prognoza na podany rok dla edytowanego okresu księgowania"},
       {"podanyokres", "Podany okres",
        "Prognoza na podany przedział czasowy dla edytowanego okresu księgowania"},

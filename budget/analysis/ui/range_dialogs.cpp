@@ -23,7 +23,8 @@ QWidget* titleBand(const QString& caption, QWidget* parent) {
   auto* band = new QFrame(parent);
   band->setObjectName(QStringLiteral("band"));
   band->setAutoFillBackground(true);
-  band->setStyleSheet(QStringLiteral("#band { background-color: black; } QLabel { color: white; }"));
+  band->setStyleSheet(
+      QStringLiteral("#band { background-color: black; } QLabel { color: white; }"));
   auto* picture = new QLabel(band);
   picture->setPixmap(band->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
   auto* text = new QLabel(caption, band);
@@ -146,8 +147,10 @@ PeriodDialog::PeriodDialog(const common::Formats& formats, const QString& object
                            const QString& windowCaption, const QString& bandCaption,
                            bool selectOnEntry, QWidget* parent)
     : RangeDialog(formats, objectName, windowCaption, bandCaption, parent),
-      from_(new common::ui::DateField(formats, QStringLiteral("od"), QStringLiteral("DateTimePicker1"), this)),
-      to_(new common::ui::DateField(formats, QStringLiteral("dod"), QStringLiteral("DateTimePicker2"), this)),
+      from_(new common::ui::DateField(formats, QStringLiteral("od"),
+                                      QStringLiteral("DateTimePicker1"), this)),
+      to_(new common::ui::DateField(formats, QStringLiteral("dod"),
+                                    QStringLiteral("DateTimePicker2"), this)),
       selectOnEntry_(selectOnEntry) {
   for (common::ui::DateField* field : {from_, to_}) {
     field->edit()->setToolTip(QStringLiteral("Podaj datę w formacie DD-MM-RRRR"));

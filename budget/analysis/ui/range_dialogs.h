@@ -18,7 +18,6 @@ class DateField;
 
 namespace budget::ui {
 
-
 // The common frame: a black band with a white caption, a grey strip on the
 // left, the fields, and "&OK" at the bottom right; there is no Cancel button.
 class RangeDialog : public QDialog {

@@ -53,8 +53,8 @@ Tedycjadlugidopisz::Tedycjadlugidopisz(const common::Formats& formats, QWidget* 
   companion->addWidget(typ2_, 1, 2);
   companion->addWidget(opis2_, 1, 3);
   companion->setColumnStretch(4, 1);
-  extraArea()->addWidget(
-      dialogNote("Dług - gdy pożyczamy pieniądze od kogoś Pożyczka - gdy pożyczamy pieniądze komuś"));
+  extraArea()->addWidget(dialogNote(
+      "Dług - gdy pożyczamy pieniądze od kogoś Pożyczka - gdy pożyczamy pieniądze komuś"));
   extraArea()->addWidget(rule);
   extraArea()->addLayout(companion);
   companionControls_ = {active_, termin_, typ2_, opis2_, returnLabel, kindLabel, descriptionLabel};

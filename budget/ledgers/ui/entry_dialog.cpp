@@ -148,7 +148,8 @@ bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if (event->type() == QEvent::FocusIn) {
     // Selected after the focus change, so that a mouse click does not undo it.
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, edit, &QLineEdit::selectAll);
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -231,8 +232,8 @@ Tedycjadlugi::Tedycjadlugi(const common::Formats& formats, QWidget* parent)
                    .descriptionHint = "Opis zobowiązania"},
                   "Tedycjadlugi", parent) {
   setAmountAlwaysFormatted(true);
-  extraArea()->addWidget(
-      dialogNote("Dług - gdy pożyczamy pieniądze od kogoś Pożyczka - gdy pożyczamy pieniądze komuś"));
+  extraArea()->addWidget(dialogNote(
+      "Dług - gdy pożyczamy pieniądze od kogoś Pożyczka - gdy pożyczamy pieniądze komuś"));
 }
 
 }  // namespace budget::ui

@@ -43,8 +43,8 @@ class EntryDialog : public QDialog {
   Q_OBJECT
 
  public:
-  EntryDialog(const common::Formats& formats, const EntryDialogTexts& texts,
-              const char* objectName, QWidget* parent);
+  EntryDialog(const common::Formats& formats, const EntryDialogTexts& texts, const char* objectName,
+              QWidget* parent);
 
   // Fills the fields from the value and the lists, shows the dialog and
   // returns the confirmed texts.

@@ -24,9 +24,10 @@ class GridCellDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette& palette = option.palette;
-    painter->fillRect(option.rect, selected ? palette.brush(QPalette::Highlight)
-                                            : palette.brush(QPalette::Base));
-    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
+    painter->fillRect(
+        option.rect, selected ? palette.brush(QPalette::Highlight) : palette.brush(QPalette::Base));
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText)
+                             : palette.color(QPalette::Text));
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     painter->save();
     painter->setClipRect(option.rect);
@@ -38,9 +39,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-int gridRowHeight(const QTableView* grid) {
-  return std::max(15, grid->fontMetrics().height() + 3);
-}
+int gridRowHeight(const QTableView* grid) { return std::max(15, grid->fontMetrics().height() + 3); }
 
 void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   // The grids use a small font, so that the column titles fit their share of the width.
@@ -75,8 +74,9 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   columns->setStretchLastSection(false);
   columns->setHighlightSections(false);
   columns->setSectionsClickable(false);
-  columns->setStyleSheet("QHeaderView::section { background-color: silver; color: black; "
-                         "border: 1px solid gray; border-width: 0 1px 1px 0; }");
+  columns->setStyleSheet(
+      "QHeaderView::section { background-color: silver; color: black; "
+      "border: 1px solid gray; border-width: 0 1px 1px 0; }");
 
   if (verticalScrollBarOnly) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   common::ui::handleGridWheel(grid);

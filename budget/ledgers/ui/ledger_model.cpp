@@ -13,9 +13,12 @@ namespace {
 // Column 0 centred, the amount to the right, names and descriptions left.
 Qt::Alignment columnAlignment(int column) {
   switch (column) {
-    case 0: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 1: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case 0:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 1:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
 
@@ -51,19 +54,27 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return cellDisplay(session_.period().ledger(kind_).row(index.row()), index.column());
-    case Qt::TextAlignmentRole: return QVariant::fromValue(columnAlignment(index.column()));
-    default: return {};
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(columnAlignment(index.column()));
+    default:
+      return {};
   }
 }
 
 QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal)
+    return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
-    case Qt::DisplayRole: return common::ui::toQt(columnTitle(kind_, section));
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
-    case Qt::BackgroundRole: return QBrush(QColor(0xC0, 0xC0, 0xC0));  // silver
-    case Qt::ForegroundRole: return QBrush(Qt::black);
-    default: return {};
+    case Qt::DisplayRole:
+      return common::ui::toQt(columnTitle(kind_, section));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+    case Qt::BackgroundRole:
+      return QBrush(QColor(0xC0, 0xC0, 0xC0));  // silver
+    case Qt::ForegroundRole:
+      return QBrush(Qt::black);
+    default:
+      return {};
   }
 }
 

@@ -199,8 +199,9 @@ void LedgerPage::selectRows(RowRange rows) {
   const int bottom = std::clamp(rows.bottom, top, last);
   QItemSelectionModel* selection = grid_->selectionModel();
   selection->setCurrentIndex(model_->index(top, 0), QItemSelectionModel::NoUpdate);
-  selection->select(QItemSelection(model_->index(top, 0), model_->index(bottom, kLedgerColumnCount - 1)),
-                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selection->select(
+      QItemSelection(model_->index(top, 0), model_->index(bottom, kLedgerColumnCount - 1)),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void LedgerPage::setAccountStrip(const AccountStrip& strip) {

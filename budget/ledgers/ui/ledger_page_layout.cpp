@@ -15,21 +15,25 @@ EditingHints editingHints(LedgerKind kind) {
               "Dopisuje nową pozycję do wydatków (INS)",
               "Dopisuje kilka nowych pozycji do wydatków w określony sposób",
               "Usuwa wskazaną pozycję z tabeli wydaktów (DEL)",
-              "Wyszukiwanie informacji o danym zakupie", "Sortowanie wydatków"};
+              "Wyszukiwanie informacji o danym zakupie",
+              "Sortowanie wydatków"};
     case LedgerKind::Przychod:
       return {"Edytuje wybraną pozycję z tabeli przychody (ENTER)",
               "Dopisuje nową pozycję do tabeli przychodów (INS)",
               "Dopisuje kilka nowych pozycji do tabeli przychód w określony sposób",
               "Usuwa wskazaną pozycję z tabeli przychodów (DEL)",
-              "Wyszukiwanie informacji o danym przychodzie", "Sortowanie przychodów"};
+              "Wyszukiwanie informacji o danym przychodzie",
+              "Sortowanie przychodów"};
     case LedgerKind::Dlugi:
       return {"Edytuje wybraną pozycję z tabeli długów / pożyczek (ENTER)",
               "Dopisuje nową pozycję do tabeli długów / pożyczek (INS)",
               "Dopisuje kilka nowych pozycji do tabeli długów / pożyczek w określony sposób",
               "Usuwa wskazaną pozycję z tabeli długów / pożyczek (DEL)",
-              "Wyszukiwanie informacji o danym długu / pożyczce", "Sortowanie długów / pożyczek"};
+              "Wyszukiwanie informacji o danym długu / pożyczce",
+              "Sortowanie długów / pożyczek"};
     case LedgerKind::Planowanie:
-      return {"Edytuje wybrany planowany wydatek (ENTER)", "Dopisuje nowy planowany wydatek (INS)",
+      return {"Edytuje wybrany planowany wydatek (ENTER)",
+              "Dopisuje nowy planowany wydatek (INS)",
               "Dopisuje kilka nowych planowanych wydatków w określony sposób",
               "Usuwa wskazany planowany wydatek (DEL)",
               "Wyszukiwanie informacji o danym planowanym wydatku",
@@ -43,13 +47,13 @@ EditingHints editingHints(LedgerKind kind) {
               "Sortowanie tabeli Rachunek Bankowy 3"};
     default: {
       const QString n = kind == LedgerKind::Ror1 ? "1" : "2";
-      return {"Edytuje wybraną pozycję w tabeli Rachunek Bankowy " + n + " (ENTER)",
-              "Dopisuje nową pozycję do tabeli Rachunek Bankowy " + n + " (INS)",
-              "Dopisuje kilka nowych pozycji do tabeli Rachunek Bankowy " + n +
-                  " w określony sposób",
-              "Usuwa wskazaną pozycję z tabeli Rachunek Bankowy " + n + " (DEL)",
-              "Wyszukiwanie informacji o danej pozycji z tabeli Rachunek Bankowy " + n,
-              "Sortowanie tabeli Rachunek Bankowy " + n};
+      return {
+          "Edytuje wybraną pozycję w tabeli Rachunek Bankowy " + n + " (ENTER)",
+          "Dopisuje nową pozycję do tabeli Rachunek Bankowy " + n + " (INS)",
+          "Dopisuje kilka nowych pozycji do tabeli Rachunek Bankowy " + n + " w określony sposób",
+          "Usuwa wskazaną pozycję z tabeli Rachunek Bankowy " + n + " (DEL)",
+          "Wyszukiwanie informacji o danej pozycji z tabeli Rachunek Bankowy " + n,
+          "Sortowanie tabeli Rachunek Bankowy " + n};
     }
   }
 }
@@ -71,10 +75,18 @@ std::vector<LedgerButtonSpec> buttonsOf(LedgerKind kind) {
     case LedgerKind::Rozchod:
       return {edit, add, series, remove, fixedExpenses, search, sort, print, help};
     case LedgerKind::Przychod:
-      return {edit,   add,  series, remove,
-              {LedgerButton::FixedItems, "Stałe przych.", "Definiuje / dodaje stałe przychody", "stale"},
-              search, sort, print,  help};
-    case LedgerKind::Dlugi: return {edit, add, series, remove, search, sort, print, help};
+      return {edit,
+              add,
+              series,
+              remove,
+              {LedgerButton::FixedItems, "Stałe przych.", "Definiuje / dodaje stałe przychody",
+               "stale"},
+              search,
+              sort,
+              print,
+              help};
+    case LedgerKind::Dlugi:
+      return {edit, add, series, remove, search, sort, print, help};
     case LedgerKind::Planowanie:
       return {edit,
               add,
@@ -92,15 +104,20 @@ std::vector<LedgerButtonSpec> buttonsOf(LedgerKind kind) {
                "Kopiuje wydatki planowane do wskazanego okresu księgowania", "kopiujDo"},
               help};
     default: {
-      const QString n = QString::number(static_cast<int>(kind) - static_cast<int>(LedgerKind::Ror1) + 1);
-      return {edit,   add,
-              series, remove,
-              {LedgerButton::Transfer, "Transfer", "Transfer gotówki między rachunkami", "transfer"},
-              search, sort,
-              print,
-              {LedgerButton::AccountInfo, "Opis konta " + n,
-               "Zmienia informacje o Rachunku Bankowym " + n, "opisKonta"},
-              help};
+      const QString n =
+          QString::number(static_cast<int>(kind) - static_cast<int>(LedgerKind::Ror1) + 1);
+      return {
+          edit,
+          add,
+          series,
+          remove,
+          {LedgerButton::Transfer, "Transfer", "Transfer gotówki między rachunkami", "transfer"},
+          search,
+          sort,
+          print,
+          {LedgerButton::AccountInfo, "Opis konta " + n,
+           "Zmienia informacje o Rachunku Bankowym " + n, "opisKonta"},
+          help};
     }
   }
 }
@@ -129,9 +146,12 @@ LedgerPageSpec ledgerPageSpec(LedgerKind kind) {
 
 std::vector<const char*> accountStripNames(int account) {
   switch (account) {
-    case 1: return {"nazwaROR2", "nrRor2", "wlascicielROR2", "dataROR2"};
-    case 2: return {"nazwaROR3", "nrROR3", "wlascicielROR3", "dataROR3"};
-    default: return {"nazwaROR", "nrROR", "wlascicielROR", "dataROR"};
+    case 1:
+      return {"nazwaROR2", "nrRor2", "wlascicielROR2", "dataROR2"};
+    case 2:
+      return {"nazwaROR3", "nrROR3", "wlascicielROR3", "dataROR3"};
+    default:
+      return {"nazwaROR", "nrROR", "wlascicielROR", "dataROR"};
   }
 }
 

@@ -29,14 +29,18 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
     : QObject(parent),
       session_(session),
       formats_(formats),
-      ownInteraction_(std::make_unique<QtLedgerInteraction>(session, formats, messages, dialogParent)),
+      ownInteraction_(
+          std::make_unique<QtLedgerInteraction>(session, formats, messages, dialogParent)),
       editor_(session, formats, *ownInteraction_, *this) {
   build();
 }
 
 LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
                        LedgerInteraction& interaction, QObject* parent)
-    : QObject(parent), session_(session), formats_(formats), editor_(session, formats, interaction, *this) {
+    : QObject(parent),
+      session_(session),
+      formats_(formats),
+      editor_(session, formats, interaction, *this) {
   build();
 }
 
@@ -70,7 +74,8 @@ template <typename Operation>
 void LedgerTabs::run(Operation&& operation) {
   const bool modifiedBefore = session_.periodModified;
   operation();
-  if (session_.periodModified != modifiedBefore) emit periodModifiedChanged(session_.periodModified);
+  if (session_.periodModified != modifiedBefore)
+    emit periodModifiedChanged(session_.periodModified);
 }
 
 void LedgerTabs::refreshAll() {
@@ -141,23 +146,47 @@ void LedgerTabs::setButtonEnabled(LedgerButton button, bool enabled) {
 
 void LedgerTabs::onButton(LedgerKind kind, LedgerButton button) {
   switch (button) {
-    case LedgerButton::Edit: editRow(kind); break;
-    case LedgerButton::Add: addRow(kind); break;
-    case LedgerButton::Delete: deleteRows(kind); break;
-    case LedgerButton::Transfer: transfer(kind); break;
-    case LedgerButton::AccountInfo: editAccountInfo(kind); break;
-    case LedgerButton::CopyPlanned: emit copyPlannedRequested(); break;
-    case LedgerButton::Help: emit helpRequested(); break;
-    default: emit operationRequested(kind, button); break;
+    case LedgerButton::Edit:
+      editRow(kind);
+      break;
+    case LedgerButton::Add:
+      addRow(kind);
+      break;
+    case LedgerButton::Delete:
+      deleteRows(kind);
+      break;
+    case LedgerButton::Transfer:
+      transfer(kind);
+      break;
+    case LedgerButton::AccountInfo:
+      editAccountInfo(kind);
+      break;
+    case LedgerButton::CopyPlanned:
+      emit copyPlannedRequested();
+      break;
+    case LedgerButton::Help:
+      emit helpRequested();
+      break;
+    default:
+      emit operationRequested(kind, button);
+      break;
   }
 }
 
 void LedgerTabs::onGridCommand(LedgerKind kind, GridCommand command) {
   switch (command) {
-    case GridCommand::Cut: cut(kind); break;
-    case GridCommand::Copy: copy(kind); break;
-    case GridCommand::Delete: deleteRows(kind); break;
-    case GridCommand::SelectAll: selectAll(kind); break;
+    case GridCommand::Cut:
+      cut(kind);
+      break;
+    case GridCommand::Copy:
+      copy(kind);
+      break;
+    case GridCommand::Delete:
+      deleteRows(kind);
+      break;
+    case GridCommand::SelectAll:
+      selectAll(kind);
+      break;
   }
 }
 
@@ -180,7 +209,8 @@ void LedgerTabs::ledgersRebuilt() {
 
 void LedgerTabs::accountInfoChanged(int account) {
   if (LedgerPage* shown = page(bankLedger(account))) {
-    shown->setAccountStrip(accountStrip(session_.db().bankAccounts[static_cast<std::size_t>(account)]));
+    shown->setAccountStrip(
+        accountStrip(session_.db().bankAccounts[static_cast<std::size_t>(account)]));
   }
 }
 

@@ -62,7 +62,8 @@ std::optional<BankEntryForm> QtLedgerInteraction::editBankOperation(const EntryE
 
 std::optional<DebtEntryForm> QtLedgerInteraction::addDebt(const DebtEntryForm& initial,
                                                           const DebtFormCheck& canClose) {
-  return debtAdd_->add(initial, toQtList(codeListNames(LedgerKind::Dlugi, session_.db().groupNames)),
+  return debtAdd_->add(initial,
+                       toQtList(codeListNames(LedgerKind::Dlugi, session_.db().groupNames)),
                        toQtList(session_.dictionary), canClose);
 }
 
@@ -74,17 +75,23 @@ std::optional<AccountForm> QtLedgerInteraction::editAccount(int account,
 std::optional<TransferForm> QtLedgerInteraction::transfer(LedgerKind source,
                                                           const TransferForm& initial) {
   QStringList targets;
-  for (const LedgerKind target : transferTargets(source)) targets << common::ui::toQt(ledgerTabName(target));
+  for (const LedgerKind target : transferTargets(source))
+    targets << common::ui::toQt(ledgerTabName(target));
   return transfer_->ask(initial, targets, toQtList(session_.dictionary));
 }
 
 std::string QtLedgerInteraction::dialogDateText(LedgerKind kind) {
   switch (kind) {
-    case LedgerKind::Rozchod: return expense_->dateText();
-    case LedgerKind::Przychod: return income_->dateText();
-    case LedgerKind::Dlugi: return debtAdd_->dateText();
-    case LedgerKind::Planowanie: return planned_->dateText();
-    default: return bank_->dateText();
+    case LedgerKind::Rozchod:
+      return expense_->dateText();
+    case LedgerKind::Przychod:
+      return income_->dateText();
+    case LedgerKind::Dlugi:
+      return debtAdd_->dateText();
+    case LedgerKind::Planowanie:
+      return planned_->dateText();
+    default:
+      return bank_->dateText();
   }
 }
 

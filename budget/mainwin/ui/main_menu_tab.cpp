@@ -126,8 +126,8 @@ void MainMenuTab::fillPeriodList() {
 }
 
 void MainMenuTab::showNoData() {
-  for (QLineEdit* field : {uzytkownik_, datautworzenia_, ostatnizapis_, iloscokresow_,
-                           pierwszywpis_}) {
+  for (QLineEdit* field :
+       {uzytkownik_, datautworzenia_, ostatnizapis_, iloscokresow_, pierwszywpis_}) {
     field->setText(kNoData);
   }
   ostatniwpis_->setText(QStringLiteral("b.d"));

@@ -42,7 +42,7 @@ using common::ui::toQt;
 constexpr const char* kCaption = "Grosiwo 6.0.6 Max    Kontrolowanie domowego budżetu";
 
 const char* const kTabCaptions[kMainTabCount] = {
-    "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód",  "Długi / pożyczki",
+    "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód", "Długi / pożyczki",
     "Planowanie",  "ROR 1",  "ROR 2",        "ROR 3",   "Prognoza", "Wykresy",
 };
 
@@ -90,8 +90,8 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   });
   settings_.path = setup_.folders.settingsFile();
   settings_.values = loadSettings(settings_.path);
-  lifecycle_ = std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this,
-                                                   settings_);
+  lifecycle_ =
+      std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   buildMenus();
   buildToolbar();
   buildCentralArea();
@@ -109,13 +109,12 @@ void Tmain::buildCentralArea() {
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(2, 2, 2, 2);
-  intro1_ = welcomePanel(
-      "intro1", {"Aby rozpocząć pracę musisz stworzyć nową bazę danych lub otworzyć już "
-                 "istniejącą. Kliknij odpowiednią ikonę powyżej"});
-  intro2_ = welcomePanel("intro2",
-                         {"Witamy w programie ", "Grosiwo",
-                          "Kontroluj Swój domowy budżet i zacznij oszczędzać!"},
-                         1);
+  intro1_ = welcomePanel("intro1",
+                         {"Aby rozpocząć pracę musisz stworzyć nową bazę danych lub otworzyć już "
+                          "istniejącą. Kliknij odpowiednią ikonę powyżej"});
+  intro2_ = welcomePanel(
+      "intro2",
+      {"Witamy w programie ", "Grosiwo", "Kontroluj Swój domowy budżet i zacznij oszczędzać!"}, 1);
   karta_ = new QTabWidget;
   karta_->setObjectName("karta");
   // The pages are built when a database is first shown: the notebook is
@@ -221,7 +220,8 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   toolsMenu_->menuAction()->setVisible(databaseOpen);
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
-    for (QAction* action : {undoAction_, cutAction_, copyAction_, deleteAction_, selectAllAction_}) {
+    for (QAction* action :
+         {undoAction_, cutAction_, copyAction_, deleteAction_, selectAllAction_}) {
       action->setEnabled(false);
     }
   }
@@ -323,10 +323,17 @@ void Tmain::copyFromCurrentTab() {
     return;
   }
   switch (karta_->currentIndex()) {
-    case kBalanceTab: balanceTab_->copySelection(); break;
-    case kBudgetStatusTab: statusTab_->copySelection(); break;
-    case kForecastTab: forecastTab_->copySelection(); break;
-    default: break;
+    case kBalanceTab:
+      balanceTab_->copySelection();
+      break;
+    case kBudgetStatusTab:
+      statusTab_->copySelection();
+      break;
+    case kForecastTab:
+      forecastTab_->copySelection();
+      break;
+    default:
+      break;
   }
 }
 
@@ -336,10 +343,17 @@ void Tmain::selectAllOnCurrentTab() {
     return;
   }
   switch (karta_->currentIndex()) {
-    case kBalanceTab: balanceTab_->selectAll(); break;
-    case kBudgetStatusTab: statusTab_->selectAll(); break;
-    case kForecastTab: forecastTab_->selectAll(); break;
-    default: break;
+    case kBalanceTab:
+      balanceTab_->selectAll();
+      break;
+    case kBudgetStatusTab:
+      statusTab_->selectAll();
+      break;
+    case kForecastTab:
+      forecastTab_->selectAll();
+      break;
+    default:
+      break;
   }
 }
 
@@ -368,7 +382,8 @@ void Tmain::openDatabaseOptions() {
     messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
     return;
   }
-  const OptionsOutcome outcome = runDatabaseOptions(session_, formats_, optionsInteraction(), false);
+  const OptionsOutcome outcome =
+      runDatabaseOptions(session_, formats_, optionsInteraction(), false);
   if (outcome == OptionsOutcome::DatabaseDeleted) {
     lifecycle_->databaseDeleted();
     return;
@@ -411,8 +426,7 @@ void Tmain::guarded(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& error) {
-    messages_->showInfo(common::ui::programErrorText(error.what()),
-                        common::ui::kProgramErrorTitle);
+    messages_->showInfo(common::ui::programErrorText(error.what()), common::ui::kProgramErrorTitle);
   }
 }
 

@@ -82,7 +82,8 @@ void Tmain::buildEditMenu() {
   copyAction_ = addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C"));
   deleteAction_ = addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete));
   selectAllAction_ = addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A"));
-  connect(cutAction_, &QAction::triggered, this, [this] { guarded([this] { cutOnCurrentTab(); }); });
+  connect(cutAction_, &QAction::triggered, this,
+          [this] { guarded([this] { cutOnCurrentTab(); }); });
   connect(copyAction_, &QAction::triggered, this, &Tmain::copyFromCurrentTab);
   connect(deleteAction_, &QAction::triggered, this,
           [this] { guarded([this] { deleteOnCurrentTab(); }); });
@@ -136,9 +137,9 @@ void Tmain::buildToolsMenu() {
   connect(addAction(toolsMenu_, "Importuj grupy wydatków", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { importGroups(); }); });
   toolsMenu_->addSeparator();
-  connect(addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"),
-                    true),
-          &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
+  connect(
+      addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
+      &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
   toolsMenu_->addSeparator();
   addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true);
   addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true);

@@ -25,9 +25,7 @@ QLineEdit* readOnlyField(const char* name) {
 }
 
 // The stored text keeps CR LF line breaks; the editor works with LF.
-QString storedToEditor(const std::string& text) {
-  return toQt(text).replace("\r\n", "\n");
-}
+QString storedToEditor(const std::string& text) { return toQt(text).replace("\r\n", "\n"); }
 
 std::string editorToStored(const QString& text) {
   QString stored = text;

@@ -22,7 +22,9 @@ QLineEdit* passwordField(const char* name) {
 }  // namespace
 
 Tpodaniehasla::Tpodaniehasla(QWidget* parent)
-    : QDialog(parent), haslo_(passwordField("haslo")), potwierdzenie_(passwordField("potwierdzenie")) {
+    : QDialog(parent),
+      haslo_(passwordField("haslo")),
+      potwierdzenie_(passwordField("potwierdzenie")) {
   setObjectName("Tpodaniehasla");
   setModal(true);
   auto* fields = new QFormLayout;

@@ -17,8 +17,7 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
   setWindowTitle("Kopiuj wydatki planowane do wskazanego okresu");
   setModal(true);
   okresy_->setObjectName("okresy");
-  okresy_->setToolTip(
-      "Wybierz okres księgowaina, do którego zostaną skopiowane wydatki planowane");
+  okresy_->setToolTip("Wybierz okres księgowaina, do którego zostaną skopiowane wydatki planowane");
   przeniesc_->setObjectName("przeniesc");
   auto* copy = kopiuj_ = dialogButton("  &Kopiuj     ", "kopiuj");
   copy->setDefault(true);

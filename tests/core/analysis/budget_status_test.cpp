@@ -43,11 +43,11 @@ TEST(BudgetStatus, RowsOnTheDayCountRowsAfterItDoNot) {
 
 TEST(BudgetStatus, DebtsAndLoansNetTheirReturnsUpToTheDay) {
   PeriodFixture f;
-  f.add(K::Dlugi, "01-03-2011", 100.0, 1)    // DŁUG
-      .add(K::Dlugi, "15-03-2011", 30.0, 3)  // ODDANY on the day
-      .add(K::Dlugi, "16-03-2011", 50.0, 3)  // ODDANY later: not subtracted
-      .add(K::Dlugi, "02-03-2011", 40.0, 2)  // POŻYCZKA
-      .add(K::Dlugi, "03-03-2011", 15.0, 4)  // ODEBRANA
+  f.add(K::Dlugi, "01-03-2011", 100.0, 1)     // DŁUG
+      .add(K::Dlugi, "15-03-2011", 30.0, 3)   // ODDANY on the day
+      .add(K::Dlugi, "16-03-2011", 50.0, 3)   // ODDANY later: not subtracted
+      .add(K::Dlugi, "02-03-2011", 40.0, 2)   // POŻYCZKA
+      .add(K::Dlugi, "03-03-2011", 15.0, 4)   // ODEBRANA
       .add(K::Dlugi, "03-03-2011", 99.0, 7);  // no such kind
   const BudgetStatus status = ComputeBudgetStatus(f.period(), kDay);
   EXPECT_DOUBLE_EQ(status.borrowed, 70.0);
@@ -56,7 +56,8 @@ TEST(BudgetStatus, DebtsAndLoansNetTheirReturnsUpToTheDay) {
 
 TEST(BudgetStatus, DoneRowsNeverCountAsPlanned) {
   PeriodFixture f;
-  f.add(K::Planowanie, "01-03-2011", 20.0, 3).add(K::Planowanie, "01-03-2011", 80.0, kDoneGroupCode);
+  f.add(K::Planowanie, "01-03-2011", 20.0, 3)
+      .add(K::Planowanie, "01-03-2011", 80.0, kDoneGroupCode);
   const BudgetStatus status = ComputeBudgetStatus(f.period(), kDay);
   EXPECT_DOUBLE_EQ(status.planned.value, 20.0);
   EXPECT_EQ(status.planned.count, 1);
@@ -114,7 +115,8 @@ TEST(BudgetStatus, TitlesArePaddedTo53Characters) {
   const auto titles = budgetStatusTitles();
   for (const std::string& title : titles) EXPECT_EQ(title.size(), 53u) << title;
   EXPECT_EQ(titles[9].find_last_not_of(' '), 52u);  // line J fills the width
-  EXPECT_EQ(titles[3], common::cp("D. Wierzytelności (pieniądze pożyczone)") + std::string(14, ' '));
+  EXPECT_EQ(titles[3],
+            common::cp("D. Wierzytelności (pieniądze pożyczone)") + std::string(14, ' '));
   EXPECT_EQ(titles[26].substr(0, 11), "Stan ROR3: ");
   EXPECT_EQ(titles[32].substr(0, 8), "f. %%ma ") << "percent signs stay doubled";
 }
@@ -134,10 +136,10 @@ TEST(BudgetStatus, NegativeValuesAreRecognisedByTheirText) {
     char separator;
     bool negative;
   };
-  for (const Case c : {Case{"-0,01", ',', true}, Case{"-12", ',', true}, Case{"0,00", ',', false},
-                       Case{"12,50", ',', false}, Case{"-1.50", ',', false},
-                       Case{"-1.50", '.', true}, Case{"", ',', false}, Case{"n.d.", ',', false},
-                       Case{"-", ',', false}}) {
+  for (const Case c :
+       {Case{"-0,01", ',', true}, Case{"-12", ',', true}, Case{"0,00", ',', false},
+        Case{"12,50", ',', false}, Case{"-1.50", ',', false}, Case{"-1.50", '.', true},
+        Case{"", ',', false}, Case{"n.d.", ',', false}, Case{"-", ',', false}}) {
     EXPECT_EQ(showsNegative(c.text, c.separator), c.negative) << c.text;
   }
 }

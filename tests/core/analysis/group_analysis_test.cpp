@@ -133,9 +133,8 @@ TEST(RangeBalance, CaptionFollowsTheDialogKind) {
     const SpanChoice choice{AnalysisMode::Range, any, c.kind};
     EXPECT_EQ(utf8(computeBalance(f.period(), f.names(), choice, GroupOrder::Grupami).kindCaption),
               c.balance);
-    EXPECT_EQ(
-        utf8(computeForecast(f.period(), f.names(), choice, GroupOrder::Grupami).kindCaption),
-        c.forecast);
+    EXPECT_EQ(utf8(computeForecast(f.period(), f.names(), choice, GroupOrder::Grupami).kindCaption),
+              c.forecast);
   }
 }
 
@@ -160,8 +159,7 @@ TEST(GroupOrdering, LargestFirstForRosnacoSmallestFirstForMalejacoTiesKeepGroupO
             (Names{name(3), name(5), name(2), name(61), name(1)}));  // empty groups follow
   EXPECT_EQ(codesOf(GroupOrder::Rosnaco, 1, true), Names{name(40)});
   EXPECT_EQ(codesOf(GroupOrder::Malejaco, 3, false), (Names{name(40), name(1), name(4)}));
-  EXPECT_EQ(codesOf(GroupOrder::Malejaco, 4, true),
-            (Names{name(2), name(61), name(3), name(5)}));
+  EXPECT_EQ(codesOf(GroupOrder::Malejaco, 4, true), (Names{name(2), name(61), name(3), name(5)}));
   EXPECT_EQ(codesOf(GroupOrder::Grupami, 3, false), (Names{name(1), name(2), name(3)}));
 }
 
@@ -191,8 +189,7 @@ TEST(Forecast, LeavesDoneRowsOutButStartsItsSpanAtTheFirstRow) {
       .add(K::Planowanie, "31-12-2012", 500.0, kDoneGroupCode)
       .add(K::Planowanie, "02-05-2011", 60.0, 45)
       .add(K::Rozchod, "01-01-2011", 1000.0, 7);
-  const GroupAnalysis forecast =
-      ComputeTotalForecast(f.period(), f.names(), GroupOrder::Grupami);
+  const GroupAnalysis forecast = ComputeTotalForecast(f.period(), f.names(), GroupOrder::Grupami);
   EXPECT_DOUBLE_EQ(forecast.total, 100.0);
   EXPECT_EQ(forecast.span, "Od 01-01-2011 do 02-05-2011");
   EXPECT_EQ(utf8(forecast.kindCaption), "Całkowita");
@@ -236,7 +233,8 @@ TEST(GridText, CopiesRowsAsTabSeparatedLines) {
 }
 
 TEST(GridText, ColumnWidthsShareTheWidthLessTheScrollBar) {
-  EXPECT_EQ(proportionalColumnWidths(625, kGroupGridFactors), (std::vector<int>{240, 120, 120, 120}));
+  EXPECT_EQ(proportionalColumnWidths(625, kGroupGridFactors),
+            (std::vector<int>{240, 120, 120, 120}));
   EXPECT_EQ(proportionalColumnWidths(425, kStatusGridFactors), (std::vector<int>{240, 80, 80}));
   EXPECT_EQ(proportionalColumnWidths(20, kStatusGridFactors), (std::vector<int>{0, 0, 0}));
   const double ledger[] = {0.15, 0.17, 0.15, 0.53};

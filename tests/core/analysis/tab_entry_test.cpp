@@ -37,7 +37,8 @@ TEST(TabEntry, WithDatabaseEachTabGetsItsViewCommandsAndStatus) {
     const char* statusStart;
   };
   const Case cases[] = {
-      {0, TabView::MainMenu, false, false, "Dane dotyczące użytkownika i wybranego okresu księgowania"},
+      {0, TabView::MainMenu, false, false,
+       "Dane dotyczące użytkownika i wybranego okresu księgowania"},
       {1, TabView::Balance, false, true, "Aby zapoznać się z bilansem"},
       {2, TabView::BudgetStatus, false, true, "Stan budżetu na podany dzień"},
       {3, TabView::Ledger, true, true, "Tabela dotycząca wydatków."},

@@ -19,7 +19,9 @@ TEST(Cp1250, PolishLettersRoundTrip) {
 }
 
 TEST(Cp1250, CharactersWithoutAFormAreReplacedVisibly) {
-  EXPECT_EQ(cp("a€b"), "a\x80" "b");
+  EXPECT_EQ(cp("a€b"),
+            "a\x80"
+            "b");
   EXPECT_EQ(cp("日本"), "??");
   EXPECT_EQ(cp("x\xC3"), "x?");  // truncated UTF-8 sequence
   EXPECT_EQ(cp("😀"), "?");
@@ -27,7 +29,9 @@ TEST(Cp1250, CharactersWithoutAFormAreReplacedVisibly) {
 
 TEST(Cp1250, MalformedUtf8NeverBecomesAnAsciiCharacter) {
   // Overlong forms of "/" and "." and an encoded surrogate are invalid UTF-8.
-  EXPECT_EQ(cp("a\xC0\xAF" "b"), "a?b");
+  EXPECT_EQ(cp("a\xC0\xAF"
+               "b"),
+            "a?b");
   EXPECT_EQ(cp("\xE0\x80\xAE"), "?");
   EXPECT_EQ(cp("\xF0\x80\x80\xAF"), "?");
   EXPECT_EQ(cp("\xED\xA0\x80"), "?");

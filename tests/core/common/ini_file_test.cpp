@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 using common::IniDocument;
 using common::IniFile;
 
-void writeText(const fs::path& file, const std::string& text) { common::writeFileAtomically(file, text); }
+void writeText(const fs::path& file, const std::string& text) {
+  common::writeFileAtomically(file, text);
+}
 
 const char* const kSample =
     "; ustawienia\n"
@@ -46,15 +48,15 @@ TEST(IniDocument, FindsValuesLikeTheWindowsProfileFunctions) {
   const IniDocument ini = IniDocument::parse(kSample);
   const std::vector<ReadCase> cases = {
       {"REOPEN", "F1", "/home/ala/dom.gwb"},
-      {"reopen", "f1", "/home/ala/dom.gwb"},             // names ignore letter case
-      {" OPTIONS ", "pokazujporadednia", "0"},          // blanks around names and values dropped
+      {"reopen", "f1", "/home/ala/dom.gwb"},               // names ignore letter case
+      {" OPTIONS ", "pokazujporadednia", "0"},             // blanks around names and values dropped
       {"OPTIONS", "newsURL", "http://example.org/a?b=c"},  // value keeps what follows the first "="
-      {"OPTIONS", "quoted", "  spacje  "},               // matching quotes removed
-      {"OPTIONS", "empty", ""},                          // present but empty
+      {"OPTIONS", "quoted", "  spacje  "},                 // matching quotes removed
+      {"OPTIONS", "empty", ""},                            // present but empty
       {"OPTIONS", "noequals", std::nullopt},
       {"OPTIONS", ";commented", std::nullopt},
       {"OPTIONS", "commented", std::nullopt},
-      {"TOOLS", "name0", "Rejestr liczników"},           // first key of a name wins
+      {"TOOLS", "name0", "Rejestr liczników"},  // first key of a name wins
       {"REOPEN", "F2", std::nullopt},
       {"MISSING", "F1", std::nullopt},
   };
@@ -80,15 +82,22 @@ TEST(IniDocument, ListsSectionsAndKeysOnceInFileOrder) {
 TEST(IniDocument, NumbersAndBooleans) {
   struct Case {
     const char* value;
-    int asInt;        // with default 7
-    bool asBoolTrue;  // with default true
-    bool asBoolFalse; // with default false
+    int asInt;         // with default 7
+    bool asBoolTrue;   // with default true
+    bool asBoolFalse;  // with default false
   };
   const std::vector<Case> cases = {
-      {"0", 0, false, false},   {"1", 1, true, true},     {"2", 2, true, true},
-      {"-3", -3, true, true},   {"+4", 4, true, true},    {" 0 ", 0, false, false},
-      {"abc", 7, true, false},  {"1x", 7, true, false},   {"", 7, true, false},
-      {"+-1", 7, true, false},  {"99999999999", 7, true, false},
+      {"0", 0, false, false},
+      {"1", 1, true, true},
+      {"2", 2, true, true},
+      {"-3", -3, true, true},
+      {"+4", 4, true, true},
+      {" 0 ", 0, false, false},
+      {"abc", 7, true, false},
+      {"1x", 7, true, false},
+      {"", 7, true, false},
+      {"+-1", 7, true, false},
+      {"99999999999", 7, true, false},
   };
   for (const Case& c : cases) {
     const IniDocument ini = IniDocument::parse(std::string("[S]\nk=") + c.value + "\n");
@@ -115,18 +124,21 @@ TEST(IniFile, WritesChangeOneKeyAndKeepEveryOtherLine) {
       {"created on the first write", std::nullopt, "OPTIONS", "PokazujPoradeDnia", "1",
        "[OPTIONS]\r\nPokazujPoradeDnia=1\r\n"},
       {"updated in place, spelling of the name kept",
-       "; nagłówek\n[OPTIONS]\n\n  pokazujporadednia = 1 \nnewsURL=x\n\n[REOPEN]\nF1=a\n", "Options",
-       "PokazujPoradeDnia", "0",
-       "; nagłówek\r\n[OPTIONS]\r\n\r\npokazujporadednia=0\r\nnewsURL=x\r\n\r\n[REOPEN]\r\nF1=a\r\n"},
+       "; nagłówek\n[OPTIONS]\n\n  pokazujporadednia = 1 \nnewsURL=x\n\n[REOPEN]\nF1=a\n",
+       "Options", "PokazujPoradeDnia", "0",
+       "; "
+       "nagłówek\r\n[OPTIONS]\r\n\r\npokazujporadednia=0\r\nnewsURL=x\r\n\r\n[REOPEN]\r\nF1=a\r\n"},
       {"new key at the end of its section, before the blank lines",
        "[OPTIONS]\r\nnewsURL=x\r\n\r\n[REOPEN]\r\nF1=a\r\n", "options", "newsFileName", "n.txt",
        "[OPTIONS]\r\nnewsURL=x\r\nnewsFileName=n.txt\r\n\r\n[REOPEN]\r\nF1=a\r\n"},
-      {"new key in an empty last section", "[A]\nx=1\n[B]\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+      {"new key in an empty last section", "[A]\nx=1\n[B]\n", "B", "y", "2",
+       "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
       {"new section at the end", "[REOPEN]\nF1=a", "VERSION", "main", "6.0.6",
        "[REOPEN]\r\nF1=a\r\n\r\n[VERSION]\r\nmain=6.0.6\r\n"},
-      {"value with \"=\" and Windows-1250 bytes", "[INI]\nfile=old\n", "INI", "file", "a=b \xBF\xF3\xB3w",
-       "[INI]\r\nfile=a=b \xBF\xF3\xB3w\r\n"},
-      {"line breaks in a value cannot add lines", "[S]\n", "S", "k", "a\r\n[T]\nb", "[S]\r\nk=a  [T] b\r\n"},
+      {"value with \"=\" and Windows-1250 bytes", "[INI]\nfile=old\n", "INI", "file",
+       "a=b \xBF\xF3\xB3w", "[INI]\r\nfile=a=b \xBF\xF3\xB3w\r\n"},
+      {"line breaks in a value cannot add lines", "[S]\n", "S", "k", "a\r\n[T]\nb",
+       "[S]\r\nk=a  [T] b\r\n"},
   };
   for (const WriteCase& c : cases) {
     testing_support::TempDir dir;
@@ -158,12 +170,14 @@ TEST(IniFile, WritesThroughSeparateObjectsAllSurvive) {
   EXPECT_TRUE(second.readBool("OPTIONS", "a", false));
   EXPECT_FALSE(first.readBool("OPTIONS", "b", true));
   EXPECT_EQ(second.readString("tools", "NAME5", ""), "Kalkulator");
-  EXPECT_EQ(common::readWholeFile(file), "[OPTIONS]\r\na=1\r\nb=0\r\n\r\n[TOOLS]\r\nname5=Kalkulator\r\n");
+  EXPECT_EQ(common::readWholeFile(file),
+            "[OPTIONS]\r\na=1\r\nb=0\r\n\r\n[TOOLS]\r\nname5=Kalkulator\r\n");
 }
 
 TEST(IniFile, FailedWritesThrowAndKeepTheFile) {
   testing_support::TempDir dir;
-  EXPECT_THROW(IniFile(dir.path() / "nie" / "ma.ini").writeString("S", "k", "v"), common::FileError);
+  EXPECT_THROW(IniFile(dir.path() / "nie" / "ma.ini").writeString("S", "k", "v"),
+               common::FileError);
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
   const fs::path file = dir.path() / "zablokowany.ini";
   writeText(file, "[S]\nk=stare\ninny=1\n");

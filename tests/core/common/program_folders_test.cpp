@@ -21,15 +21,17 @@ Environment fakeEnvironment(std::map<std::string, std::string> variables, bool i
         if (found == variables.end()) return std::nullopt;
         return found->second;
       },
-      [installWritable](const fs::path& folder) { return installWritable || folder.filename() != "install"; },
+      [installWritable](const fs::path& folder) {
+        return installWritable || folder.filename() != "install";
+      },
   };
 }
 
 TEST(ProgramFolders, WritableExecutableFolderHoldsEverything) {
   testing_support::TempDir dir;
   const fs::path exe = dir.path() / "install";
-  const auto folders =
-      common::resolveProgramFolders(exe, fakeEnvironment({{"HOME", (dir.path() / "home").string()}}, true));
+  const auto folders = common::resolveProgramFolders(
+      exe, fakeEnvironment({{"HOME", (dir.path() / "home").string()}}, true));
   EXPECT_TRUE(folders.portable());
   EXPECT_EQ(folders.settingsFile(), exe / "grosiwo.ini");
   EXPECT_EQ(folders.writableFile("download"), exe / "download");
@@ -70,7 +72,8 @@ TEST(ProgramFolders, RelativeXdgVariableIsIgnored) {
   testing_support::TempDir dir;
   const auto folders = common::resolveProgramFolders(
       dir.path() / "install",
-      fakeEnvironment({{"HOME", (dir.path() / "home").string()}, {"XDG_CONFIG_HOME", "relative/cfg"}}, false));
+      fakeEnvironment(
+          {{"HOME", (dir.path() / "home").string()}, {"XDG_CONFIG_HOME", "relative/cfg"}}, false));
   EXPECT_EQ(folders.configDir, dir.path() / "home" / ".config" / "grosiwo");
 }
 

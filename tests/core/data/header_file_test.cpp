@@ -95,18 +95,21 @@ TEST(HeaderFile, LongOtherDataCyclesTheKeySevenTimesAndAHalf) {
     int v = j % 2 == 1 ? 'a' + k : 'a' - k;
     if (v > 255) v -= 255;
     if (v < 0) v += 255;
-    ASSERT_EQ(static_cast<unsigned char>(bytes[41 + static_cast<std::size_t>(j)]), v) << "position " << j;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[41 + static_cast<std::size_t>(j)]), v)
+        << "position " << j;
   }
 }
 
 TEST(HeaderFile, BytesOutsideTheFieldsAreZero) {
   const std::string bytes = encodeHeader(*sampleDatabase());
   for (std::size_t record = 1; record < kHeaderRecordCount; ++record) {
-    const std::string tail = bytes.substr(record * kHeaderRecordSize + 662, kHeaderRecordSize - 662);
+    const std::string tail =
+        bytes.substr(record * kHeaderRecordSize + 662, kHeaderRecordSize - 662);
     EXPECT_EQ(tail, std::string(tail.size(), '\0')) << "record " << record + 1;
   }
   // Record 3 repeats the groups 32..61 of record 2.
-  EXPECT_EQ(bytes.substr(2 * kHeaderRecordSize + 332, 330), bytes.substr(kHeaderRecordSize + 332, 330));
+  EXPECT_EQ(bytes.substr(2 * kHeaderRecordSize + 332, 330),
+            bytes.substr(kHeaderRecordSize + 332, 330));
 }
 
 TEST(HeaderFile, HeaderWithoutAllBankRecordsClearsAccounts) {
@@ -114,7 +117,8 @@ TEST(HeaderFile, HeaderWithoutAllBankRecordsClearsAccounts) {
   const std::string path = (dir.path() / "stary.kl5").string();
   const std::string full = encodeHeader(*sampleDatabase());
   for (std::size_t records : {1, 3}) {
-    common::writeFileAtomically(path, std::string_view(full).substr(0, records * kHeaderRecordSize + 100));
+    common::writeFileAtomically(
+        path, std::string_view(full).substr(0, records * kHeaderRecordSize + 100));
     auto db = sampleDatabase();
     db->groupNames[45] = "ZMIENIONA";
     readHeader(path, *db);
@@ -135,8 +139,10 @@ TEST(HeaderFile, HeaderWithoutAllBankRecordsClearsAccounts) {
 TEST(HeaderFile, MissingOrShortHeaderThrowsAndChangesNothing) {
   testing_support::TempDir dir;
   const std::string shortPath = (dir.path() / "krotki.gwb").string();
-  common::writeFileAtomically(shortPath, encodeHeader(*sampleDatabase()).substr(0, kHeaderRecordSize - 1));
-  for (const std::string& path : {shortPath, (dir.path() / "brak.gwb").string(), dir.path().string()}) {
+  common::writeFileAtomically(shortPath,
+                              encodeHeader(*sampleDatabase()).substr(0, kHeaderRecordSize - 1));
+  for (const std::string& path :
+       {shortPath, (dir.path() / "brak.gwb").string(), dir.path().string()}) {
     auto db = std::make_unique<BudgetDatabase>();
     db->ownerName = "bez zmian";
     EXPECT_THROW(readHeader(path, *db), common::FileError) << path;
@@ -182,7 +188,8 @@ TEST(HeaderFile, OutOfRangePeriodCountIsKeptInRange) {
 TEST(HeaderFile, WriteToAnUnwritablePlaceThrows) {
   testing_support::TempDir dir;
   std::filesystem::create_directory(dir.path() / "dom.gwb");
-  EXPECT_THROW(writeHeader((dir.path() / "dom.gwb").string(), *sampleDatabase()), common::FileError);
+  EXPECT_THROW(writeHeader((dir.path() / "dom.gwb").string(), *sampleDatabase()),
+               common::FileError);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <span>
 #include <string>
@@ -17,7 +17,11 @@ namespace {
 using namespace budget;
 
 constexpr std::size_t kRecord = kPeriodRecordSize;
-const std::string kEndRecord = std::string("\x04" "fu2u", 5) + std::string(kRecord - 5, '\0');
+const std::string kEndRecord = std::string(
+                                   "\x04"
+                                   "fu2u",
+                                   5) +
+                               std::string(kRecord - 5, '\0');
 
 // Builds period files record by record, scrambling as the file does.
 class PeriodBytes {
@@ -112,9 +116,10 @@ TEST(PeriodFile, WrittenPeriodReadsBackUnchanged) {
   int n = 0;
   for (LedgerKind kind : kAllLedgers) {
     for (int i = 0; i < 3; ++i, ++n) {
-      period->ledger(kind).append({common::makeDateText(1 + n, 1 + i, 2011, '-'), n * 1.25 - 3.5,
-                                   static_cast<std::uint8_t>(kind == LedgerKind::Przychod ? 0 : 1 + i),
-                                   common::cp("Opłata ") + std::to_string(n)});
+      period->ledger(kind).append(
+          {common::makeDateText(1 + n, 1 + i, 2011, '-'), n * 1.25 - 3.5,
+           static_cast<std::uint8_t>(kind == LedgerKind::Przychod ? 0 : 1 + i),
+           common::cp("Opłata ") + std::to_string(n)});
     }
   }
   period->fixedIncomes[2] = {true, "7", 2500.5, common::cp("Pensja żony")};
@@ -176,17 +181,30 @@ TEST(PeriodFile, FileEndingAfterDebtsIsRejected) {
 
 TEST(PeriodFile, EmptyDatesDaysAndCodesGetTheirDefaults) {
   PeriodBytes file;
-  file.row("", 1.0, 0, "bez daty").end()  // expenses
-      .row("", 2.0, 0, "").end()          // income
-      .row("05-05-2011", 3.0, 0, "").end()
-      .row("06-05-2011", 4.0, 0, "").end()
-      .fixedIncome("", 100.0, true).fixedIncome("2", 0.0, false).fixedIncome("15", 0, false)
-      .fixedIncome("", 0, false).fixedIncome("", 0, false)
-      .row("07-05-2011", 5.0, 0, "").end()
-      .fixedExpense('T', 0).fixedExpense('N', 3)
-      .fixedExpense('N', 2).fixedExpense('N', 2).fixedExpense('N', 2)
-      .row("08-05-2011", 6.0, 0, "").end()
-      .row("09-05-2011", 7.0, 0, "").end();
+  file.row("", 1.0, 0, "bez daty")
+      .end()  // expenses
+      .row("", 2.0, 0, "")
+      .end()  // income
+      .row("05-05-2011", 3.0, 0, "")
+      .end()
+      .row("06-05-2011", 4.0, 0, "")
+      .end()
+      .fixedIncome("", 100.0, true)
+      .fixedIncome("2", 0.0, false)
+      .fixedIncome("15", 0, false)
+      .fixedIncome("", 0, false)
+      .fixedIncome("", 0, false)
+      .row("07-05-2011", 5.0, 0, "")
+      .end()
+      .fixedExpense('T', 0)
+      .fixedExpense('N', 3)
+      .fixedExpense('N', 2)
+      .fixedExpense('N', 2)
+      .fixedExpense('N', 2)
+      .row("08-05-2011", 6.0, 0, "")
+      .end()
+      .row("09-05-2011", 7.0, 0, "")
+      .end();
   auto period = newPeriod();
   ASSERT_TRUE(decodePeriod(file.bytes, *period));
   EXPECT_EQ(period->ledger(LedgerKind::Rozchod).row(0).date, "01-01-2004");
@@ -223,7 +241,8 @@ TEST(PeriodFile, BlockOverLedgerCapacityIsRejected) {
       fillBlock(5);
       fillBlock(6);
       auto period = newPeriod();
-      EXPECT_EQ(decodePeriod(file.bytes, *period), rows == 3999) << rows << " rows in block " << block;
+      EXPECT_EQ(decodePeriod(file.bytes, *period), rows == 3999)
+          << rows << " rows in block " << block;
     }
   }
 }
@@ -249,8 +268,8 @@ TEST(PeriodFile, MalformedInputsNeverCrash) {
       "",
       std::string(71, '\0'),
       std::string(kRecord, '\xFF'),
-      std::string(17 * kRecord, '\xFF'),   // length bytes 255 everywhere, no end record
-      std::string(17 * kRecord, '\0'),     // rows with empty dates, never an end record
+      std::string(17 * kRecord, '\xFF'),  // length bytes 255 everywhere, no end record
+      std::string(17 * kRecord, '\0'),    // rows with empty dates, never an end record
       kEndRecord.substr(0, 5),
   };
   for (int i = 0; i < 50; ++i) {
@@ -282,7 +301,12 @@ TEST(PeriodFile, MalformedInputsNeverCrash) {
 
 TEST(PeriodFile, Ror2AndRor3CutShortKeepTheirRows) {
   PeriodBytes file;
-  file.ends(4).fixedIncomes().end().fixedExpenses().row("01-03-2011", 1, 2, "a").row("02-03-2011", 2, 2, "b");
+  file.ends(4)
+      .fixedIncomes()
+      .end()
+      .fixedExpenses()
+      .row("01-03-2011", 1, 2, "a")
+      .row("02-03-2011", 2, 2, "b");
   file.bytes += std::string(30, '\0');  // half a record
   auto period = filledPeriod();
   ASSERT_TRUE(decodePeriod(file.bytes, *period));

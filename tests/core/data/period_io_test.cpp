@@ -63,7 +63,8 @@ TEST_F(PeriodIo, UnreadablePeriodIsReported) {
 }
 
 TEST_F(PeriodIo, NothingIsWrittenWithoutChangesOrAfterNo) {
-  EXPECT_EQ(writePeriod(session, 2, SaveMode::AskFirst, ui, fixed.formats), SaveResult::NothingToSave);
+  EXPECT_EQ(writePeriod(session, 2, SaveMode::AskFirst, ui, fixed.formats),
+            SaveResult::NothingToSave);
   EXPECT_TRUE(ui.shown().empty());
 
   session.periodModified = true;
@@ -87,7 +88,8 @@ TEST_F(PeriodIo, SavingWritesAllFilesAndStampsToday) {
   EXPECT_EQ(session.db().lastSaveDate, "15-03-2011");
   EXPECT_EQ(session.db().periodEntry(2).dates, "01-02-201115-03-2011");
   EXPECT_EQ(session.db().periodEntry(1).dates, "01-01-2011brak");
-  for (const char* name : {"dom.gwb", "dom.1", "dom.slz", "dom.snt"}) EXPECT_TRUE(exists(name)) << name;
+  for (const char* name : {"dom.gwb", "dom.1", "dom.slz", "dom.snt"})
+    EXPECT_TRUE(exists(name)) << name;
   EXPECT_FALSE(exists("dom.0"));
 
   auto header = std::make_unique<BudgetDatabase>();
@@ -102,7 +104,8 @@ TEST_F(PeriodIo, ExplicitSaveDoesNotAskAndWritesTheGwbHeader) {
   session.path = splitDatabasePath(dir.dir() + "dom.kl5");
   EXPECT_TRUE(isOlderProductHeader(session.path));
   session.periodModified = true;
-  EXPECT_EQ(writePeriod(session, 1, SaveMode::WithoutQuestion, ui, fixed.formats), SaveResult::Saved);
+  EXPECT_EQ(writePeriod(session, 1, SaveMode::WithoutQuestion, ui, fixed.formats),
+            SaveResult::Saved);
   EXPECT_TRUE(ui.shown().empty());
   EXPECT_TRUE(exists("dom.gwb"));
   EXPECT_TRUE(exists("dom.0"));
@@ -115,14 +118,16 @@ TEST_F(PeriodIo, FailedWriteKeepsChangesMarkedAndOldFilesIntact) {
   common::writeFileAtomically(file("dom.1"), oldPeriod);
   fs::create_directory(file("dom.gwb"));  // the header cannot be replaced
   session.periodModified = true;
-  EXPECT_THROW(writePeriod(session, 2, SaveMode::WithoutQuestion, ui, fixed.formats), common::FileError);
+  EXPECT_THROW(writePeriod(session, 2, SaveMode::WithoutQuestion, ui, fixed.formats),
+               common::FileError);
   EXPECT_TRUE(session.periodModified);
   EXPECT_EQ(common::readWholeFile(file("dom.1")), oldPeriod);
 
   fs::remove(file("dom.gwb"));
   fs::remove(file("dom.1"));
   fs::create_directory(file("dom.1"));  // now the period file cannot be replaced
-  EXPECT_THROW(writePeriod(session, 2, SaveMode::WithoutQuestion, ui, fixed.formats), common::FileError);
+  EXPECT_THROW(writePeriod(session, 2, SaveMode::WithoutQuestion, ui, fixed.formats),
+               common::FileError);
   EXPECT_TRUE(session.periodModified);
 }
 

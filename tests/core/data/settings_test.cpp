@@ -27,23 +27,27 @@ TEST_F(SettingsFile, FirstStartUsesDefaultsAndWritesNoVersion) {
   EXPECT_TRUE(settings.config.pytajOostatniaBaze);
   EXPECT_TRUE(settings.config.pytajPrzedZamknieciem);
   EXPECT_EQ(settings.config.recentDatabases, Recent{});
-  for (const budget::Ttool& tool : settings.tools) EXPECT_TRUE(tool.name.empty() && tool.dir.empty());
+  for (const budget::Ttool& tool : settings.tools)
+    EXPECT_TRUE(tool.name.empty() && tool.dir.empty());
   EXPECT_EQ(settings.mainVersion, "6.0.6");
   EXPECT_FALSE(fs::exists(ini));  // a missing version reads as the current one
 
   budget::saveSettings(ini, settings);
-  EXPECT_EQ(common::readWholeFile(ini),
-            "[REOPEN]\r\nF1=\r\nF2=\r\nF3=\r\nF4=\r\nF5=\r\n\r\n"
-            "[OPTIONS]\r\nPokazujPoradeDnia=1\r\npytajOostatniaBaze=1\r\npytajPrzedZamknieciem=1\r\n");
+  EXPECT_EQ(
+      common::readWholeFile(ini),
+      "[REOPEN]\r\nF1=\r\nF2=\r\nF3=\r\nF4=\r\nF5=\r\n\r\n"
+      "[OPTIONS]\r\nPokazujPoradeDnia=1\r\npytajOostatniaBaze=1\r\npytajPrzedZamknieciem=1\r\n");
 }
 
 TEST_F(SettingsFile, OtherVersionIsReplacedAndOtherLinesKept) {
-  common::writeFileAtomically(ini, "[VERSION]\r\nmain=5.0.1\r\ntips=12\r\n[INI]\r\nfile=zmiana3.txt\r\n");
+  common::writeFileAtomically(
+      ini, "[VERSION]\r\nmain=5.0.1\r\ntips=12\r\n[INI]\r\nfile=zmiana3.txt\r\n");
   const ProgramSettings settings = budget::loadSettings(ini);
   EXPECT_EQ(settings.mainVersion, "6.0.6");
   EXPECT_EQ(settings.tipsVersion, "12");
   EXPECT_EQ(settings.iniFile, "zmiana3.txt");
-  EXPECT_EQ(common::readWholeFile(ini), "[VERSION]\r\nmain=6.0.6\r\ntips=12\r\n[INI]\r\nfile=zmiana3.txt\r\n");
+  EXPECT_EQ(common::readWholeFile(ini),
+            "[VERSION]\r\nmain=6.0.6\r\ntips=12\r\n[INI]\r\nfile=zmiana3.txt\r\n");
 }
 
 TEST_F(SettingsFile, ReadsEveryKeyWhateverItsLetterCase) {
@@ -90,23 +94,34 @@ TEST_F(SettingsFile, SaveRoundTripsOptionsAndPolishPaths) {
   EXPECT_EQ(again.config.newsURL, "http://x/");
   EXPECT_EQ(again.tools[0].name, "a");
   const common::IniFile file(ini);
-  EXPECT_EQ(file.readString("REOPEN", "F1", ""), "/home/\xBF\xF3\xB3w/Bud\xBF" "et.gwb");  // Windows-1250 on disk
+  EXPECT_EQ(file.readString("REOPEN", "F1", ""),
+            "/home/\xBF\xF3\xB3w/Bud\xBF"
+            "et.gwb");  // Windows-1250 on disk
   EXPECT_EQ(file.readString("OPTIONS", "pokazujporadednia", ""), "0");
 }
 
 TEST_F(SettingsFile, SavedToolIsReadBack) {
   // The command is a UTF-8 path, the caption Windows-1250 text.
-  budget::saveTool(ini, 7, {"/opt/grosiwo/Kursy łatwe/kursy", "Kursy \xB3" "atwe", "rez", "2.0"});
-  EXPECT_EQ(common::IniFile(ini).readString("TOOLS", "dir7", ""), "/opt/grosiwo/Kursy \xB3" "atwe/kursy");
+  budget::saveTool(ini, 7,
+                   {"/opt/grosiwo/Kursy łatwe/kursy",
+                    "Kursy \xB3"
+                    "atwe",
+                    "rez", "2.0"});
+  EXPECT_EQ(common::IniFile(ini).readString("TOOLS", "dir7", ""),
+            "/opt/grosiwo/Kursy \xB3"
+            "atwe/kursy");
   const ProgramSettings settings = budget::loadSettings(ini);
   EXPECT_EQ(settings.tools[7].dir, "/opt/grosiwo/Kursy łatwe/kursy");
-  EXPECT_EQ(settings.tools[7].name, "Kursy \xB3" "atwe");
+  EXPECT_EQ(settings.tools[7].name,
+            "Kursy \xB3"
+            "atwe");
   EXPECT_EQ(settings.tools[7].rez, "rez");
   EXPECT_EQ(settings.tools[7].ver, "2.0");
 }
 
 TEST_F(SettingsFile, FailedSaveThrows) {
-  EXPECT_THROW(budget::saveSettings(dir.path() / "brak" / "grosiwo.ini", ProgramSettings{}), common::FileError);
+  EXPECT_THROW(budget::saveSettings(dir.path() / "brak" / "grosiwo.ini", ProgramSettings{}),
+               common::FileError);
 }
 
 TEST(RecentDatabases, NewestFirstAndAnOlderCopyStays) {

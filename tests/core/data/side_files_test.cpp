@@ -64,7 +64,8 @@ TEST_F(SideFiles, NotesRoundTripWithPlainDates) {
   ASSERT_TRUE(writeNotes(file("dom.snt"), notes));
   const std::string bytes = common::readWholeFile(file("dom.snt"));
   ASSERT_EQ(bytes.size(), kNotesFileSize);
-  EXPECT_EQ(bytes.substr(256, 11), std::string("\x0A" "20-03-2011"));
+  EXPECT_EQ(bytes.substr(256, 11), std::string("\x0A"
+                                               "20-03-2011"));
   Notes read;
   read[5].text = "stara";
   readNotes(file("dom.snt"), read);
@@ -111,7 +112,9 @@ TEST_F(SideFiles, MissingDictionaryIsCreatedWithTheSampleEntry) {
   DescriptionDictionary dictionary{"stary"};
   readDictionary(file("dom.gwo"), dictionary);
   ASSERT_EQ(dictionary, DescriptionDictionary{common::cp("Przykładowy opis")});
-  EXPECT_EQ(common::readWholeFile(file("dom.gwo")), "Przyk\xB3" "adowy opis\r\n");
+  EXPECT_EQ(common::readWholeFile(file("dom.gwo")),
+            "Przyk\xB3"
+            "adowy opis\r\n");
 
   fs::create_directory(file("folder.gwo"));  // unreadable and unwritable: default, no throw
   readDictionary(file("folder.gwo"), dictionary);
@@ -126,10 +129,10 @@ TEST_F(SideFiles, DictionaryLines) {
   const Case cases[] = {
       {"", {}},
       {"chleb\r\nmleko\r\n", {"chleb", "mleko"}},
-      {"chleb\r\nmleko", {"chleb", "mleko"}},      // last line without CR LF
+      {"chleb\r\nmleko", {"chleb", "mleko"}},              // last line without CR LF
       {"chleb\r\n\r\nmleko\r\n", {"chleb", "", "mleko"}},  // an empty entry stays
-      {"chleb\nmleko\n", {"chleb", "mleko"}},      // LF alone
-      {" a b \r\n", {" a b "}},                     // blanks kept
+      {"chleb\nmleko\n", {"chleb", "mleko"}},              // LF alone
+      {" a b \r\n", {" a b "}},                            // blanks kept
   };
   for (const Case& c : cases) {
     common::writeFileAtomically(file("dom.gwo"), c.bytes);
@@ -156,7 +159,9 @@ TEST_F(SideFiles, GroupsExportAndImportUnchanged) {
   const std::string bytes = common::readWholeFile(file("grupy.sgr"));
   ASSERT_EQ(bytes.size(), kGroupFileSize);
   EXPECT_EQ(bytes.substr(30 * 11, 11), std::string(11, '\0'));  // code 31 has no slot
-  EXPECT_EQ(bytes.substr(31 * 11, 2), "\x01" "A");
+  EXPECT_EQ(bytes.substr(31 * 11, 2),
+            "\x01"
+            "A");
 
   GroupNames imported;
   imported[kDoneGroupCode] = doneGroupName();
@@ -179,7 +184,8 @@ TEST_F(SideFiles, GroupFileErrorsThrowAndChangeNothing) {
     importGroups(file("Grupy łatwe.sgr"), names);
     FAIL() << "no error";
   } catch (const common::FileError& error) {  // the message is Windows-1250 text
-    EXPECT_NE(std::string(error.what()).find(common::cp(file("Grupy łatwe.sgr"))), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find(common::cp(file("Grupy łatwe.sgr"))),
+              std::string::npos);
   }
 }
 

@@ -47,7 +47,8 @@ TEST_F(BankAndDebt, ReturnDateNotLaterKeepsTheDialogOpen) {
   editor.addEntry(LedgerKind::Dlugi);
   EXPECT_EQ(ui.debtDialogRejections, 2);
   ASSERT_EQ(ui.shown().size(), 2u);
-  EXPECT_EQ(ui.shown()[0].text, "Termin zwrotu jest młodszy od daty dokonania operacji. Popraw daty!");
+  EXPECT_EQ(ui.shown()[0].text,
+            "Termin zwrotu jest młodszy od daty dokonania operacji. Popraw daty!");
   EXPECT_EQ(ui.shown()[0].title, "Uwaga");
   // An unreadable return date passes and becomes today.
   ASSERT_EQ(ledger(LedgerKind::Dlugi).count(), 2);
@@ -197,8 +198,9 @@ TEST_F(BankAndDebt, AccountDescriptionIsReadBackAndShownInTheStrip) {
   BankAccountInfo& info = session.db().bankAccounts[1];
   info.name = "  Konto  ";
   info.openedDate = "01-01-2010";
-  ui.accountAnswers = {AccountForm{"  -  -    ", std::string(35, 'n'), "12 3456", common::cp("Jan Łoś")},
-                       AccountForm{"02.02.2011", "Konto", "1", "Jan"}};
+  ui.accountAnswers = {
+      AccountForm{"  -  -    ", std::string(35, 'n'), "12 3456", common::cp("Jan Łoś")},
+      AccountForm{"02.02.2011", "Konto", "1", "Jan"}};
   editor.editAccountInfo(1);
   ASSERT_EQ(ui.shownAccounts.size(), 1u);
   EXPECT_EQ(ui.shownAccounts[0].name, "Konto");

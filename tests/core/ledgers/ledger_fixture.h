@@ -23,7 +23,8 @@ class LedgerFixture : public ::testing::Test {
   // Fills kind's ledger with n rows whose amounts are 1..n.
   void fill(LedgerKind kind, int n, std::uint8_t code = 1) {
     for (int i = 1; i <= n; ++i) {
-      ledger(kind).append({DateText("01-03-2011"), double(i), code, Description("r" + std::to_string(i))});
+      ledger(kind).append(
+          {DateText("01-03-2011"), double(i), code, Description("r" + std::to_string(i))});
     }
   }
 

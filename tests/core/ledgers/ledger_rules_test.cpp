@@ -28,11 +28,23 @@ TEST(LedgerCells, ShowDateAmountCodeNameAndDescription) {
     const char* codeName;
   };
   const Case cases[] = {
-      {LedgerKind::Rozchod, {DateText("01-03-2011"), 1234.5, 4, Description("czynsz")}, "1234,50", "CZYNSZ    "},
+      {LedgerKind::Rozchod,
+       {DateText("01-03-2011"), 1234.5, 4, Description("czynsz")},
+       "1234,50",
+       "CZYNSZ    "},
       {LedgerKind::Przychod, {DateText("02-03-2011"), 0.0, 7, Description("pensja")}, "0,00", ""},
-      {LedgerKind::Dlugi, {DateText("03-03-2011"), -12.0, 2, Description("")}, "-12,00", "POŻYCZKA  "},
-      {LedgerKind::Planowanie, {DateText("04-03-2011"), 0.004, 31, Description("x")}, "0,00", "DOKONANE  "},
-      {LedgerKind::Ror2, {DateText("05-03-2011"), 99.999, 5, Description("y")}, "100,00", "%% WINIEN "},
+      {LedgerKind::Dlugi,
+       {DateText("03-03-2011"), -12.0, 2, Description("")},
+       "-12,00",
+       "POŻYCZKA  "},
+      {LedgerKind::Planowanie,
+       {DateText("04-03-2011"), 0.004, 31, Description("x")},
+       "0,00",
+       "DOKONANE  "},
+      {LedgerKind::Ror2,
+       {DateText("05-03-2011"), 99.999, 5, Description("y")},
+       "100,00",
+       "%% WINIEN "},
       {LedgerKind::Ror3, {DateText("06-03-2011"), 1.0, 9, Description("z")}, "1,00", ""},
   };
   for (const Case& c : cases) {
@@ -54,13 +66,20 @@ TEST(LedgerCells, ColumnTitlesAndMessagesPerLedger) {
     const char* full;
   };
   const Case cases[] = {
-      {LedgerKind::Rozchod, "Data", "Grupa wydatków", "Brak danych w bazie Rozchód", "Za dużo danych w bazie"},
-      {LedgerKind::Przychod, "Data", "n.d.", "Brak danych w bazie Przychod", "Za dużo danych w bazie"},
-      {LedgerKind::Dlugi, "Data", "Rodzaj", "Brak danych w bazie Dlugi / Pożyczki", "Za dużo danych w bazie"},
-      {LedgerKind::Planowanie, "Termin", "Grupa wydatków", "Brak danych w bazie Planowanie", "Za dużo danych w bazie"},
-      {LedgerKind::Ror1, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 1", "Za dużo danych w bazie Rachunek Bankowy"},
-      {LedgerKind::Ror2, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 2", "Za dużo danych w bazie Rachunek Bankowy 2"},
-      {LedgerKind::Ror3, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 3", "Za dużo danych w bazie Rachunek Bankowy 3"},
+      {LedgerKind::Rozchod, "Data", "Grupa wydatków", "Brak danych w bazie Rozchód",
+       "Za dużo danych w bazie"},
+      {LedgerKind::Przychod, "Data", "n.d.", "Brak danych w bazie Przychod",
+       "Za dużo danych w bazie"},
+      {LedgerKind::Dlugi, "Data", "Rodzaj", "Brak danych w bazie Dlugi / Pożyczki",
+       "Za dużo danych w bazie"},
+      {LedgerKind::Planowanie, "Termin", "Grupa wydatków", "Brak danych w bazie Planowanie",
+       "Za dużo danych w bazie"},
+      {LedgerKind::Ror1, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 1",
+       "Za dużo danych w bazie Rachunek Bankowy"},
+      {LedgerKind::Ror2, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 2",
+       "Za dużo danych w bazie Rachunek Bankowy 2"},
+      {LedgerKind::Ror3, "Data", "Rodzaj operacji", "Brak danych w bazie Rachunek Bankowy 3",
+       "Za dużo danych w bazie Rachunek Bankowy 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -77,8 +96,8 @@ TEST(EntryForms, AmountsAreReadAsTyped) {
     const char* typed;
     double stored;
   };
-  for (const Case c : {Case{"12,345", 12.34}, Case{"-5", 0.0}, Case{"1 000", 0.0}, Case{"5,x7", 5.7},
-                       Case{"", 0.0}, Case{"250", 250.0}, Case{"0.5", 0.5}}) {
+  for (const Case c : {Case{"12,345", 12.34}, Case{"-5", 0.0}, Case{"1 000", 0.0},
+                       Case{"5,x7", 5.7}, Case{"", 0.0}, Case{"250", 250.0}, Case{"0.5", 0.5}}) {
     SCOPED_TRACE(c.typed);
     EXPECT_DOUBLE_EQ(readEntryForm(EntryForm{"", c.typed, 0, ""}).amount, c.stored);
   }
@@ -94,9 +113,8 @@ TEST(EntryForms, StoredRowResolvesDateCutsDescriptionAndMapsPosition) {
                        Case{"1-3-2011", "15-03-2011"}, Case{"31-02-2011", "31-02-2011"},
                        Case{"01-03-2011 and more", "01-03-2011"}}) {
     SCOPED_TRACE(c.typedDate);
-    const LedgerEntry entry =
-        entryFromForm(LedgerKind::Rozchod, EntryForm{c.typedDate, "1", 30, std::string(50, 'a')},
-                      fixed.formats);
+    const LedgerEntry entry = entryFromForm(
+        LedgerKind::Rozchod, EntryForm{c.typedDate, "1", 30, std::string(50, 'a')}, fixed.formats);
     EXPECT_EQ(entry.date, c.storedDate);
     EXPECT_EQ(entry.code, 32);
     EXPECT_EQ(entry.description, std::string(40, 'a'));
@@ -110,9 +128,11 @@ TEST(EntryForms, ListPositionsAndCodes) {
     int code;
   };
   const Case cases[] = {
-      {LedgerKind::Rozchod, 0, 1},    {LedgerKind::Rozchod, 29, 30}, {LedgerKind::Rozchod, 30, 32},
-      {LedgerKind::Rozchod, 59, 61},  {LedgerKind::Planowanie, 30, 31}, {LedgerKind::Planowanie, 60, 61},
-      {LedgerKind::Dlugi, 3, 4},      {LedgerKind::Ror1, 5, 6},      {LedgerKind::Ror3, 0, 1},
+      {LedgerKind::Rozchod, 0, 1},      {LedgerKind::Rozchod, 29, 30},
+      {LedgerKind::Rozchod, 30, 32},    {LedgerKind::Rozchod, 59, 61},
+      {LedgerKind::Planowanie, 30, 31}, {LedgerKind::Planowanie, 60, 61},
+      {LedgerKind::Dlugi, 3, 4},        {LedgerKind::Ror1, 5, 6},
+      {LedgerKind::Ror3, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.position);

@@ -57,8 +57,7 @@ std::optional<DebtEntryForm> ScriptedLedgerInteraction::addDebt(const DebtEntryF
   }
 }
 
-std::optional<AccountForm> ScriptedLedgerInteraction::editAccount(int,
-                                                                  const AccountForm& initial) {
+std::optional<AccountForm> ScriptedLedgerInteraction::editAccount(int, const AccountForm& initial) {
   shownAccounts.push_back(initial);
   return next(accountAnswers, "account");
 }

@@ -50,9 +50,7 @@ struct LifecycleTest : ::testing::Test {
   DatabaseLifecycle lifecycle{session, fixed.formats, ui, view, settings};
 
   std::string db(const std::string& name = "dom") { return dir.dir() + name + ".gwb"; }
-  double firstExpense() const {
-    return session.period().ledger(LedgerKind::Rozchod).row(0).amount;
-  }
+  double firstExpense() const { return session.period().ledger(LedgerKind::Rozchod).row(0).amount; }
   std::vector<std::string> shown() const { return ui.messages.texts(); }
 };
 

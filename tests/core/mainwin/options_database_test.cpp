@@ -36,7 +36,7 @@ TEST(DeleteDatabase, RemovesOnlyTheDatabasesOwnFiles) {
   f.ui.deletionConfirmed = true;
   EXPECT_EQ(f.options().deleteDatabase(), OptionsOutcome::DatabaseDeleted);
   EXPECT_EQ(filesIn(f.dir.path()), (std::set<std::string>{"inny.gwb", "inny.0", "dom.3", "dom.txt",
-                                                           "dom.gwb.bak", "notatki"}));
+                                                          "dom.gwb.bak", "notatki"}));
 }
 
 TEST(DeleteDatabase, MissingFilesAreSkipped) {

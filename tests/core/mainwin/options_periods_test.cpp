@@ -64,9 +64,9 @@ TEST(AddPeriod, NewPeriodIsEmptyKeepsFixedSlotsAndIsSavedAtOnce) {
   auto options = f.options();
   options.addPeriod();
 
-  EXPECT_EQ(f.ui.messages.texts(), (std::vector<std::string>{
-                                       "Czy zapisać zmiany w edytowanym okresie ?",
-                                       "Dodano nowy okres"}));
+  EXPECT_EQ(
+      f.ui.messages.texts(),
+      (std::vector<std::string>{"Czy zapisać zmiany w edytowanym okresie ?", "Dodano nowy okres"}));
   const BudgetDatabase& db = f.session.db();
   EXPECT_EQ(db.periodCount, 3);
   EXPECT_EQ(f.session.currentPeriod, 3);

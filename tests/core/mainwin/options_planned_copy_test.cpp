@@ -20,8 +20,8 @@ TEST(PlannedCopy, ListPositionSkipsTheCurrentPeriod) {
     int current;
     int target;
   };
-  for (const Case c : {Case{0, 3, 1}, Case{1, 3, 2}, Case{2, 3, 4}, Case{3, 3, 5}, Case{0, 1, 2},
-                       Case{2, 4, 3}}) {
+  for (const Case c :
+       {Case{0, 3, 1}, Case{1, 3, 2}, Case{2, 3, 4}, Case{3, 3, 5}, Case{0, 1, 2}, Case{2, 4, 3}}) {
     EXPECT_EQ(plannedCopyTarget(c.position, c.current), c.target)
         << "position " << c.position << ", current " << c.current;
   }
@@ -58,7 +58,8 @@ TEST(PlannedCopy, NothingWithOnePeriodOrWithoutATarget) {
     OptionsFixture f(1);
     EXPECT_FALSE(preparePlannedCopy(f.session, f.ui));
     ASSERT_EQ(f.ui.messages.shown().size(), 1u);
-    EXPECT_EQ(f.ui.messages.shown()[0].text, "Baza zawiera tylko jeden okres. Kopiowanie niemożliwe");
+    EXPECT_EQ(f.ui.messages.shown()[0].text,
+              "Baza zawiera tylko jeden okres. Kopiowanie niemożliwe");
     EXPECT_EQ(f.ui.messages.shown()[0].title, "Kopiowanie niemożliw");
     EXPECT_EQ(f.ui.dialogsShown, 0);
   }
