@@ -6,6 +6,7 @@
 #include "budget/data/period_io.h"
 #include "budget/data/side_files.h"
 #include "budget/mainwin/month_names.h"
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
 
@@ -183,24 +184,43 @@ void DatabaseLifecycle::saveAs() {
   session_.periodModified = true;
   writePeriod(session_, session_.currentPeriod, SaveMode::WithoutQuestion, ui_, formats_);
   const DatabasePath oldPath = session_.path;
-  const DatabasePath newPath = splitDatabasePath(*chosen);
-  for (int p = 1; p <= session_.db().periodCount; ++p) {
-    session_.path = oldPath;
-    if (!readPeriod(session_, p, ui_)) {
-      // An unreadable period stops the copy; the old database stays loaded.
-      readPeriod(session_, session_.currentPeriod, ui_);
-      view_.refreshLedgerGrids();
-      return;
-    }
-    session_.path = newPath;
-    session_.periodModified = true;
-    writePeriod(session_, p, SaveMode::WithoutQuestion, ui_, formats_);
+  bool copied = false;
+  try {
+    copied = copyPeriodsTo(splitDatabasePath(*chosen));
+  } catch (const common::FileError&) {
+    returnToDatabase(oldPath);
+    throw;
+  }
+  if (!copied) {
+    returnToDatabase(oldPath);
+    return;
   }
   readPeriod(session_, session_.currentPeriod, ui_);
   view_.refreshLedgerGrids();
   view_.showDatabaseData();
   writeShoppingList(session_.path.file(".slz"), session_.shoppingList);
   ui_.showInfo(cp("Dane zostały zapisane pod nową nazwą"), kProgramTitle);
+}
+
+bool DatabaseLifecycle::copyPeriodsTo(const DatabasePath& newPath) {
+  const DatabasePath oldPath = session_.path;
+  for (int p = 1; p <= session_.db().periodCount; ++p) {
+    session_.path = oldPath;
+    if (!readPeriod(session_, p, ui_)) return false;
+    session_.path = newPath;
+    session_.periodModified = true;
+    writePeriod(session_, p, SaveMode::WithoutQuestion, ui_, formats_);
+  }
+  return true;
+}
+
+// A copy that stopped half-way leaves the loaded period and the path of the
+// database it came from, saved just before, so that no later save writes one
+// period's rows into another period's file.
+void DatabaseLifecycle::returnToDatabase(const DatabasePath& path) {
+  session_.path = path;
+  readPeriod(session_, session_.currentPeriod, ui_);
+  view_.refreshLedgerGrids();
 }
 
 void DatabaseLifecycle::close() {

@@ -218,6 +218,19 @@ TEST_F(LifecycleTest, SaveAsStampsEveryPeriodAndLeavesOtherOldFiles) {
   EXPECT_EQ(settings.values.config.recentDatabases[0], db());  // unchanged by Save as
 }
 
+TEST_F(LifecycleTest, FailedSaveAsKeepsTheOldDatabaseAndTheLoadedPeriod) {
+  writeDatabase(db(), 3);
+  lifecycle.open(db());
+  lifecycle.switchPeriod(2);
+  ui.createChoices = {dir.dir() + "brak/kopia.gwb"};  // a folder that does not exist
+  EXPECT_THROW(lifecycle.saveAs(), common::FileError);
+  EXPECT_EQ(session.path.name, "dom");
+  EXPECT_EQ(session.path.dir, dir.dir());
+  EXPECT_EQ(session.currentPeriod, 2);
+  EXPECT_EQ(firstExpense(), 2.0);  // not the period the copy stopped at
+  EXPECT_FALSE(session.periodModified);
+}
+
 TEST_F(LifecycleTest, CloseAsksAndAFailedWriteKeepsTheDatabaseOpen) {
   writeDatabase(db(), 1);
   lifecycle.open(db());
