@@ -40,6 +40,20 @@ class MainWindowTest : public QObject {
     return setup;
   }
 
+  // A menu's entries in order, "-" for a separator, each with its shortcut.
+  static QStringList entries(const budget::ui::Tmain& window, const QString& title) {
+    QStringList list;
+    for (QAction* menu : window.menuBar()->actions()) {
+      if (menu->text() != title) continue;
+      for (QAction* action : menu->menu()->actions()) {
+        QString entry = action->isSeparator() ? QString("-") : action->text();
+        if (!action->shortcut().isEmpty()) entry += " " + action->shortcut().toString();
+        list << entry;
+      }
+    }
+    return list;
+  }
+
   static QStringList visibleMenus(const budget::ui::Tmain& window) {
     QStringList titles;
     for (QAction* action : window.menuBar()->actions()) {
@@ -54,6 +68,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(visibleMenus(window), (QStringList{"&Plik", "&Dodatki", "Pomo&c"}));
     QVERIFY(window.findChild<QWidget*>("intro1")->isVisibleTo(&window));
     QVERIFY(!window.findChild<QTabWidget*>("karta")->isVisibleTo(&window));
+  }
+
+  void menusHoldTheirEntriesSeparatorsAndShortcuts() {
+    budget::ui::Tmain window(setup());
+    QCOMPARE(entries(window, "&Plik"),
+             (QStringList{"&Nowy Ctrl+N", "&Otwórz... Ctrl+O", "Ostatnio otwierane", "&Zapisz Ctrl+S",
+                          "Z&apisz jako...", "Z&amknij bazę", "-", "Archiwizacja danych",
+                          "Odtwórz z kopii zapasowej", "-", "Opcje programu Grosiwo", "Op&cje bazy",
+                          "-", "Zablokuj program", "&Drukuj", "-", "Za&kończ Alt+F4"}));
+    QCOMPARE(entries(window, "&Edycja"),
+             (QStringList{"&Cofnij Ctrl+Z", "&Wytnij Ctrl+X", "&Kopiuj Ctrl+C", "&Usuń Del",
+                          "Zaznacz wszystko Ctrl+A"}));
+    QCOMPARE(entries(window, "&Narzędzia"),
+             (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
+                          "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
+                          "Eksportuj grupy wydatków", "Importuj grupy wydatków",
+                          "Edytuj słownik opisów operacji Ctrl+Shift+F5",
+                          "Eksportuj dane jako tekst (*.txt)",
+                          "Eksportuj dane jako MS Excel (*.csv)"}));
+    QCOMPARE(entries(window, "Pomo&c"),
+             (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
+                          "Pokaż najświeższe wiadomości", "O prog&ramie"}));
   }
 
   void anotherTabWithoutDatabaseReturnsToTheMainMenu() {

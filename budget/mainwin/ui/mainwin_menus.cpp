@@ -1,4 +1,5 @@
-// Menus and toolbar of the main window.
+// Menus and toolbar of the main window. Only the "&Plik" menu has
+// separators; the other menus list their entries without breaks.
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
@@ -77,7 +78,6 @@ void Tmain::buildEditMenu() {
   undoAction_ = addAction(editMenu_, "&Cofnij", QKeySequence("Ctrl+Z"));
   undoAction_->setEnabled(false);
   connect(undoAction_, &QAction::triggered, this, [this] { guarded([this] { undoToggle(); }); });
-  editMenu_->addSeparator();
   cutAction_ = addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X"));
   copyAction_ = addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C"));
   deleteAction_ = addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete));
@@ -129,18 +129,15 @@ void Tmain::buildToolsMenu() {
   addAction(toolsMenu_, "Pokaż listę zakupów", QKeySequence("Shift+Ctrl+F1"), true);
   addAction(toolsMenu_, "Edytuj listę zakupów", QKeySequence("Shift+Ctrl+F2"), true);
   addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true);
-  toolsMenu_->addSeparator();
   connect(addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true),
           &QAction::triggered, this, [this] { guarded([this] { editGroupNames(); }); });
   connect(addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { exportGroups(); }); });
   connect(addAction(toolsMenu_, "Importuj grupy wydatków", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { importGroups(); }); });
-  toolsMenu_->addSeparator();
   connect(
       addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
       &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
-  toolsMenu_->addSeparator();
   addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true);
   addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true);
 }
@@ -152,10 +149,8 @@ void Tmain::buildHelpMenus() {
   connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           &Tmain::openHelp);
   addAction(help, "Porada dnia");
-  help->addSeparator();
   addAction(help, "Sprawdź aktualizację programu");
   addAction(help, "Pokaż najświeższe wiadomości");
-  help->addSeparator();
   connect(addAction(help, "O prog&ramie"), &QAction::triggered, this, &Tmain::showAbout);
 }
 
