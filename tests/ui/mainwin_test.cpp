@@ -1,12 +1,19 @@
 // Smoke tests of the main window under the offscreen platform.
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
+#include "budget/data/header_file.h"
+#include "budget/data/period_file.h"
+#include "budget/data/period_io.h"
+#include "budget/data/settings.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/temp_dir.h"
@@ -22,6 +29,41 @@ void answerNextDialog(QString* seenText, const char* button) {
     if (auto* text = dialog->findChild<QLabel*>("komunikat")) *seenText = text->text();
     if (auto* press = dialog->findChild<QPushButton*>(button)) press->click();
   });
+}
+
+// Answers the modal dialogs as they come, one button each, recording texts.
+void answerDialogs(QStringList buttons, QStringList* seenTexts) {
+  if (buttons.isEmpty()) return;
+  QTimer::singleShot(10, [buttons, seenTexts]() mutable {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+      answerDialogs(buttons, seenTexts);
+      return;
+    }
+    if (auto* text = dialog->findChild<QLabel*>("komunikat")) *seenTexts << text->text();
+    const QString button = buttons.takeFirst();
+    answerDialogs(buttons, seenTexts);
+    if (auto* press = dialog->findChild<QPushButton*>(button)) press->click();
+  });
+}
+
+// A database of two periods on disk; returns its header path.
+std::string writeTwoPeriodDatabase(const std::string& dir) {
+  using namespace budget;
+  const std::string header = dir + "dom.gwb";
+  const DatabasePath path = splitDatabasePath(header);
+  auto db = std::make_unique<BudgetDatabase>();
+  db->ownerName = "Jan";
+  db->periodCount = 2;
+  resetGroupNames(db->groupNames);
+  const auto empty = std::make_unique<PeriodData>();
+  for (int p = 1; p <= 2; ++p) {
+    db->periodEntry(p).dates = "01-01-2011brak";
+    db->periodEntry(p).name = "okres " + std::to_string(p);
+    writePeriodFile(periodFilePath(path, p), *empty);
+  }
+  writeHeader(header, *db);
+  return header;
 }
 
 }  // namespace
@@ -43,9 +85,9 @@ class MainWindowTest : public QObject {
   // A menu's entries in order, "-" for a separator, each with its shortcut.
   static QStringList entries(const budget::ui::Tmain& window, const QString& title) {
     QStringList list;
-    for (QAction* menu : window.menuBar()->actions()) {
-      if (menu->text() != title) continue;
-      for (QAction* action : menu->menu()->actions()) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+      if (menu->title() != title) continue;
+      for (QAction* action : menu->actions()) {
         QString entry = action->isSeparator() ? QString("-") : action->text();
         if (!action->shortcut().isEmpty()) entry += " " + action->shortcut().toString();
         list << entry;
@@ -63,6 +105,9 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  // Every test starts without a settings file.
+  void init() { std::filesystem::remove(dir_.path() / "grosiwo.ini"); }
+
   void withoutDatabaseTheDataMenusAreHidden() {
     budget::ui::Tmain window(setup());
     QCOMPARE(visibleMenus(window), (QStringList{"&Plik", "&Dodatki", "Pomo&c"}));
@@ -90,6 +135,48 @@ class MainWindowTest : public QObject {
     QCOMPARE(entries(window, "Pomo&c"),
              (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
                           "Pokaż najświeższe wiadomości", "O prog&ramie"}));
+  }
+
+  void recentMenuShowsThePathsAndIsCleared() {
+    {
+      QFile ini(QString::fromStdString((dir_.path() / "grosiwo.ini").string()));
+      QVERIFY(ini.open(QIODevice::WriteOnly));
+      ini.write("[REOPEN]\r\nF1=/dane/dom.gwb\r\nF3=/dane/stara.gwb\r\n");
+    }
+    budget::ui::Tmain window(setup());
+    const QString empty = "--- puste ---";
+    QCOMPARE(entries(window, "Ostatnio otwierane"),
+             (QStringList{"/dane/dom.gwb", empty, "/dane/stara.gwb", empty, empty, "-",
+                          "Wyczyść listę"}));
+    QAction* clear = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->text() == "Wyczyść listę") clear = action;
+    }
+    QVERIFY(clear);
+    clear->trigger();
+    QCOMPARE(entries(window, "Ostatnio otwierane"),
+             (QStringList{empty, empty, empty, empty, empty, "-", "Wyczyść listę"}));
+    const auto saved = budget::loadSettings(dir_.path() / "grosiwo.ini");
+    QVERIFY(saved.config.recentDatabases[0].empty());
+    QVERIFY(saved.config.recentDatabases[2].empty());
+  }
+
+  void failedSwitchKeepsTheLoadedPeriodSelected() {
+    budget::ui::Tmain window(setup());
+    window.lifecycle().open(writeTwoPeriodDatabase(dir_.dir()));
+    QVERIFY(window.session().databaseOpen);
+    auto* list = window.findChild<QComboBox*>("biezacyokres");
+    QCOMPARE(list->currentIndex(), 1);
+    window.session().periodModified = true;
+    std::filesystem::remove(dir_.dir() + "dom.1");
+    std::filesystem::create_directory(dir_.dir() + "dom.1");  // the period cannot be saved
+    QStringList texts;
+    answerDialogs({"tak", "ok"}, &texts);
+    list->setCurrentIndex(0);
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(1).startsWith("Błąd programu. Oryginalny komunikat: "));
+    QCOMPARE(window.session().currentPeriod, 2);
+    QCOMPARE(list->currentIndex(), 1);
   }
 
   void anotherTabWithoutDatabaseReturnsToTheMainMenu() {

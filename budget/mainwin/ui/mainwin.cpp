@@ -149,8 +149,10 @@ void Tmain::ensureDataTabs() {
   replaceTabPage(kMainMenuTab, mainMenuTab_);
   connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
           [this] { guarded([this] { openDatabaseOptions(); }); });
-  connect(mainMenuTab_, &MainMenuTab::periodChosen, this,
-          [this](int period) { guarded([this, period] { lifecycle_->switchPeriod(period); }); });
+  // A switch that failed on saving leaves the list on the period still loaded.
+  connect(mainMenuTab_, &MainMenuTab::periodChosen, this, [this](int period) {
+    if (!guarded([this, period] { lifecycle_->switchPeriod(period); })) showDatabaseData();
+  });
   buildAnalysisTabs();
   buildLedgerTabs();
   enteringTab_ = false;
@@ -422,11 +424,13 @@ void Tmain::showAbout() {
   about.exec();
 }
 
-void Tmain::guarded(const std::function<void()>& action) {
+bool Tmain::guarded(const std::function<void()>& action) {
   try {
     action();
+    return true;
   } catch (const std::exception& error) {
     messages_->showInfo(common::ui::programErrorText(error.what()), common::ui::kProgramErrorTitle);
+    return false;
   }
 }
 

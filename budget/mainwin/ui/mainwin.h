@@ -113,7 +113,8 @@ class Tmain : public QMainWindow, public MainView {
   void openDatabaseOptions();
   void openHelp();
   void showAbout();
-  void guarded(const std::function<void()>& action);
+  // Runs the action under the program-wide error handler; false when it failed.
+  bool guarded(const std::function<void()>& action);
 
   common::SystemClock systemClock_;
   TmainSetup setup_;
