@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -20,7 +21,11 @@ int main(int argc, char* argv[]) {
   setup.folders = common::resolveProgramFolders(exeDir, common::systemEnvironment());
   setup.separators.decimal = QLocale::system().decimalPoint().at(0).toLatin1();
   const QStringList args = app.arguments();
-  if (args.size() > 1) setup.commandLineDatabase = QFile::encodeName(args.at(1)).toStdString();
+  // Made absolute: the path goes into the recent list, read from any folder later.
+  if (args.size() > 1) {
+    setup.commandLineDatabase =
+        QFile::encodeName(QFileInfo(args.at(1)).absoluteFilePath()).toStdString();
+  }
   budget::ui::Tmain window(std::move(setup));
   app.setErrorReporter([&window](std::string_view text, std::string_view title) {
     window.messages().showInfo(text, title);
