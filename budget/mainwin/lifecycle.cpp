@@ -258,7 +258,7 @@ void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {
   session_.periodModified = true;
   for (const LedgerEntry& row : rows) {
     if (!planned.append(row)) {
-      ui_.showInfo(cp("Za dużo danych w bazie Planowanie"), kProgramTitle);
+      ui_.showInfo(cp("Za dużo danych w bazie"), kProgramTitle);
       return;
     }
   }

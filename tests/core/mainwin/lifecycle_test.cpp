@@ -164,6 +164,24 @@ TEST_F(LifecycleTest, PlannedRowsCopiedToAnotherPeriodAreAppended) {
   EXPECT_TRUE(session.periodModified);
 }
 
+TEST_F(LifecycleTest, PlannedRowsBeyondTheCapacityAreRefused) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  lifecycle.switchPeriod(1);
+  Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
+  while (planned.count() < kLedgerCapacity - 1) planned.append({"01-04-2011", 1.0, 3, "x"});
+  session.periodModified = true;
+  ui.messages.answer({true});  // save period 1 when leaving it
+  lifecycle.switchPeriod(2);
+  Ledger rows;
+  rows.append({"01-04-2011", 50.0, 3, "buty"});
+  rows.append({"02-04-2011", 60.0, 3, "kurtka"});
+  lifecycle.switchPeriod(1, &rows);
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), kLedgerCapacity);
+  EXPECT_EQ(shown().back(), "Za dużo danych w bazie");
+  EXPECT_EQ(ui.messages.shown().back().title, "Grosiwo");
+}
+
 TEST_F(LifecycleTest, CancelledNewDatabaseLeavesNoFiles) {
   ui.createChoices = {db("nowa")};
   ui.optionsAccepted = false;
