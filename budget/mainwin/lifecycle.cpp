@@ -237,7 +237,12 @@ void DatabaseLifecycle::close() {
 
 void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppend) {
   if (period == session_.currentPeriod) return;
-  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  try {
+    writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  } catch (const common::FileError&) {
+    if (plannedRowsToAppend) restoreMovedPlannedRows(*plannedRowsToAppend);
+    throw;
+  }
   const std::uint8_t previous = session_.currentPeriod;
   session_.currentPeriod = static_cast<std::uint8_t>(period);
   if (!readPeriod(session_, period, ui_)) {
@@ -245,12 +250,23 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
     // with what little could be read of it.
     session_.currentPeriod = previous;
     readPeriod(session_, previous, ui_);
+    if (plannedRowsToAppend) restoreMovedPlannedRows(*plannedRowsToAppend);
   } else if (plannedRowsToAppend) {
     appendPlannedRows(*plannedRowsToAppend);
     view_.showMainMenuTab();
   }
   view_.periodChanged();
   view_.showDatabaseData();
+}
+
+// A copy of the planned rows that did not reach its target: rows moved out
+// of the period left (its planned ledger is now empty) go back into it, so
+// that nothing is lost; rows that were only copied are still there.
+void DatabaseLifecycle::restoreMovedPlannedRows(const Ledger& rows) {
+  Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
+  if (!planned.empty() || rows.empty()) return;
+  planned = rows;
+  session_.periodModified = true;
 }
 
 void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {

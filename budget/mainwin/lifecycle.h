@@ -61,6 +61,7 @@ class DatabaseLifecycle {
   void rememberOpenedDatabase();
   void fillNewDatabase();
   void appendPlannedRows(const Ledger& rows);
+  void restoreMovedPlannedRows(const Ledger& rows);
   // Save as: every period read from the loaded database and written under
   // the new path; false when a period cannot be read.
   bool copyPeriodsTo(const DatabasePath& newPath);

@@ -182,6 +182,23 @@ TEST_F(LifecycleTest, PlannedRowsBeyondTheCapacityAreRefused) {
   EXPECT_EQ(ui.messages.shown().back().title, "Grosiwo");
 }
 
+TEST_F(LifecycleTest, PlannedRowsMovedToAnUnreadablePeriodComeBack) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
+  planned.append({"01-04-2011", 50.0, 3, "buty"});
+  const Ledger moved = planned;  // what the copy dialog takes with "przenieść"
+  planned.clear();
+  session.periodModified = true;
+  common::writeFileAtomically(dir.dir() + "dom.0", "uszkodzony");
+  ui.messages.answer({true});  // save the period left, now without its plans
+  lifecycle.switchPeriod(1, &moved);
+  EXPECT_EQ(session.currentPeriod, 2);
+  ASSERT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), 1);
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).row(0).description, "buty");
+  EXPECT_TRUE(session.periodModified);
+}
+
 TEST_F(LifecycleTest, CancelledNewDatabaseLeavesNoFiles) {
   ui.createChoices = {db("nowa")};
   ui.optionsAccepted = false;
