@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -83,6 +85,9 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   setObjectName("Tmain");
   setWindowTitle(QString::fromUtf8(kCaption));
   resize(790, 580);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
   messages_ = new common::ui::QtMessageDialogs(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
   interaction_->setNewDatabaseOptions([this] {
