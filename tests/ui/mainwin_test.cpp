@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -117,21 +118,22 @@ class MainWindowTest : public QObject {
 
   void menusHoldTheirEntriesSeparatorsAndShortcuts() {
     budget::ui::Tmain window(setup());
-    QCOMPARE(entries(window, "&Plik"),
-             (QStringList{"&Nowy Ctrl+N", "&Otwórz... Ctrl+O", "Ostatnio otwierane", "&Zapisz Ctrl+S",
-                          "Z&apisz jako...", "Z&amknij bazę", "-", "Archiwizacja danych",
-                          "Odtwórz z kopii zapasowej", "-", "Opcje programu Grosiwo", "Op&cje bazy",
-                          "-", "Zablokuj program", "&Drukuj", "-", "Za&kończ Alt+F4"}));
+    QCOMPARE(
+        entries(window, "&Plik"),
+        (QStringList{"&Nowy Ctrl+N", "&Otwórz... Ctrl+O", "Ostatnio otwierane", "&Zapisz Ctrl+S",
+                     "Z&apisz jako...", "Z&amknij bazę", "-", "Archiwizacja danych",
+                     "Odtwórz z kopii zapasowej", "-", "Opcje programu Grosiwo", "Op&cje bazy", "-",
+                     "Zablokuj program", "&Drukuj", "-", "Za&kończ Alt+F4"}));
     QCOMPARE(entries(window, "&Edycja"),
              (QStringList{"&Cofnij Ctrl+Z", "&Wytnij Ctrl+X", "&Kopiuj Ctrl+C", "&Usuń Del",
                           "Zaznacz wszystko Ctrl+A"}));
-    QCOMPARE(entries(window, "&Narzędzia"),
-             (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
-                          "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
-                          "Eksportuj grupy wydatków", "Importuj grupy wydatków",
-                          "Edytuj słownik opisów operacji Ctrl+Shift+F5",
-                          "Eksportuj dane jako tekst (*.txt)",
-                          "Eksportuj dane jako MS Excel (*.csv)"}));
+    QCOMPARE(
+        entries(window, "&Narzędzia"),
+        (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
+                     "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
+                     "Eksportuj grupy wydatków", "Importuj grupy wydatków",
+                     "Edytuj słownik opisów operacji Ctrl+Shift+F5",
+                     "Eksportuj dane jako tekst (*.txt)", "Eksportuj dane jako MS Excel (*.csv)"}));
     QCOMPARE(entries(window, "Pomo&c"),
              (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
                           "Pokaż najświeższe wiadomości", "O prog&ramie"}));
@@ -177,6 +179,17 @@ class MainWindowTest : public QObject {
     QVERIFY(texts.at(1).startsWith("Błąd programu. Oryginalny komunikat: "));
     QCOMPARE(window.session().currentPeriod, 2);
     QCOMPARE(list->currentIndex(), 1);
+  }
+
+  void databaseLookKeepsTheWindowSize() {
+    std::ofstream(dir_.path() / "grosiwo.ini")
+        << "[OPTIONS]\r\npytajOostatniaBaze=0\r\n[REOPEN]\r\nF1=/nie/ma.gwb\r\n";
+    budget::ui::Tmain window(setup());
+    window.show();
+    QApplication::processEvents();
+    window.showDatabaseLook(true);
+    QApplication::processEvents();
+    QCOMPARE(window.size(), QSize(790, 580));
   }
 
   void anotherTabWithoutDatabaseReturnsToTheMainMenu() {

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -219,9 +219,11 @@ void Tmain::buildStatusBar() {
 
 void Tmain::showDatabaseLook(bool databaseOpen) {
   if (databaseOpen) ensureDataTabs();
-  karta_->setVisible(databaseOpen);
+  // The welcome panels go before the notebook comes: both at once would not
+  // fit, and the window would grow.
   intro1_->setVisible(!databaseOpen);
   intro2_->setVisible(!databaseOpen);
+  karta_->setVisible(databaseOpen);
   editMenu_->menuAction()->setVisible(databaseOpen);
   viewMenu_->menuAction()->setVisible(databaseOpen);
   toolsMenu_->menuAction()->setVisible(databaseOpen);
