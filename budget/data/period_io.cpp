@@ -11,8 +11,6 @@
 namespace budget {
 namespace {
 
-constexpr std::string_view kHeaderExtension = ".gwb";
-
 // Today's save stamps: the database's last save and period k's modified date.
 void stampSaveDates(BudgetDatabase& db, int k, const common::Formats& formats) {
   const common::DateText today = common::todayText(formats);
@@ -49,7 +47,7 @@ SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDi
   writeShoppingList(session.path.file(".slz"), session.shoppingList);
   writeNotes(session.path.file(".snt"), session.notes);
   stampSaveDates(session.db(), k, formats);
-  writeHeader(session.path.file(kHeaderExtension), session.db());
+  writeHeader(session.path.savedHeaderPath(), session.db());
   writePeriodFile(periodFilePath(session.path, k), session.period());
   // Cleared only now, so that a failed write keeps the changes marked.
   session.periodModified = false;

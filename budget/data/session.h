@@ -15,12 +15,18 @@ namespace budget {
 
 // Where the database files live: folder (with a trailing "/"), base name and
 // the extension of the header file it was opened from (".gwb" normally).
+// The extension of the header file every save writes.
+inline constexpr std::string_view kHeaderExtension = ".gwb";
+
 struct DatabasePath {
   std::string dir;
   std::string name;
   std::string ext;
 
+  // The header file the database was opened from.
   std::string headerPath() const { return dir + name + ext; }
+  // The header file saves write (".gwb", whatever it was opened from).
+  std::string savedHeaderPath() const { return file(kHeaderExtension); }
   // Any other file of the database: folder + base name + extension.
   std::string file(std::string_view extension) const { return dir + name + std::string(extension); }
 };

@@ -76,8 +76,8 @@ void PeriodFileRemoval::undo() {
 void deleteDatabaseFiles(const DatabasePath& path, int periodCount) {
   for (int period = 1; period <= periodCount; ++period)
     removeExisting(periodFilePath(path, period));
-  for (const char* extension : {".gwb", ".gwo", ".slz", ".snt"})
-    removeExisting(path.file(extension));
+  removeExisting(path.savedHeaderPath());
+  for (const char* extension : {".gwo", ".slz", ".snt"}) removeExisting(path.file(extension));
 }
 
 }  // namespace budget

@@ -14,10 +14,9 @@ namespace budget {
 namespace {
 
 constexpr std::string_view kTitle = "Grosiwo";
-constexpr std::string_view kHeaderExtension = ".gwb";
 
 void writeHeaderOf(const Session& session) {
-  writeHeader(session.path.file(kHeaderExtension), session.db());
+  writeHeader(session.path.savedHeaderPath(), session.db());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace {
 
 using common::cp;
 
-constexpr std::string_view kHeaderExtension = ".gwb";
 constexpr std::string_view kProgramTitle = "Grosiwo";
 
 void removeQuietly(const std::string& file) {
@@ -54,7 +53,7 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
   if (!readDatabaseFiles(convertOlder)) return;
   if (convertOlder) {
     session_.periodModified = true;
-    writeHeader(session_.path.file(kHeaderExtension), session_.db());
+    writeHeader(session_.path.savedHeaderPath(), session_.db());
     removeQuietly(session_.path.headerPath());
     session_.path.ext = std::string(kHeaderExtension);
   }
@@ -109,7 +108,7 @@ void DatabaseLifecycle::leaveDatabase() {
 }
 
 void DatabaseLifecycle::rememberOpenedDatabase() {
-  rememberDatabase(settings_.values.config, session_.path.file(kHeaderExtension));
+  rememberDatabase(settings_.values.config, session_.path.savedHeaderPath());
   view_.recentDatabasesChanged();
   settings_.save();
 }
@@ -140,7 +139,7 @@ void DatabaseLifecycle::create() {
     for (int p = 1; p <= session_.db().periodCount; ++p) {
       removeQuietly(periodFilePath(session_.path, p));
     }
-    removeQuietly(session_.path.file(kHeaderExtension));
+    removeQuietly(session_.path.savedHeaderPath());
     resetDatabaseData();
     return;
   }
