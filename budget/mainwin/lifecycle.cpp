@@ -5,6 +5,7 @@
 #include "budget/data/header_file.h"
 #include "budget/data/period_io.h"
 #include "budget/data/side_files.h"
+#include "budget/ledgers/ledger_texts.h"
 #include "budget/mainwin/month_names.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
@@ -273,7 +274,7 @@ void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {
   session_.periodModified = true;
   for (const LedgerEntry& row : rows) {
     if (!planned.append(row)) {
-      ui_.showInfo(cp("Za dużo danych w bazie"), kProgramTitle);
+      ui_.showInfo(fullLedgerMessage(LedgerKind::Planowanie), kProgramTitle);
       return;
     }
   }
