@@ -51,9 +51,11 @@ class LedgerEditor {
   // "Transfer": moves money from the source bank ledger to another one.
   void transferFunds(LedgerKind source);
 
+  // Copies kind's ledger as the undo snapshot before a change.
+  void takeUndoSnapshot(LedgerKind kind);
+
  private:
   Ledger& ledger(LedgerKind kind) { return session_.period().ledger(kind); }
-  void takeUndoSnapshot(LedgerKind kind);
   DateText defaultDate(LedgerKind kind);
   std::optional<BankEntryForm> askForEntry(LedgerKind kind, const EntryExchange& value);
   void storeAppended(LedgerKind kind, const LedgerEntry& entry);
