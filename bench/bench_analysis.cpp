@@ -7,6 +7,7 @@
 
 #include "budget/analysis/budget_status.h"
 #include "budget/analysis/group_analysis.h"
+#include "budget/charts/chart_drawing.h"
 #include "budget/data/database.h"
 
 namespace {
@@ -79,3 +80,49 @@ void BM_ForecastRange(benchmark::State& state) {
 BENCHMARK(BM_ForecastRange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The charts compute their series and where everything lands when their
+// window is shown: both are measured together.
+constexpr SeriesFlags kAllSeries = {true, true, true};
+
+void BM_MonthChart(benchmark::State& state) {
+  const auto db = fullDatabase();
+  const DateRange month{"01-03-2011", "31-03-2011"};
+  for (auto _ : state) {
+    const TimeChart chart = computeMonthChart(db->period, month, kAllSeries);
+    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true));
+  }
+}
+BENCHMARK(BM_MonthChart)->Unit(benchmark::kMicrosecond);
+
+void BM_YearChart(benchmark::State& state) {
+  const auto db = fullDatabase();
+  const DateRange year{"01-01-2011", "31-12-2011"};
+  for (auto _ : state) {
+    const TimeChart chart = computeYearChart(db->period, year, kAllSeries);
+    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true));
+  }
+}
+BENCHMARK(BM_YearChart)->Unit(benchmark::kMicrosecond);
+
+void BM_BalanceChart(benchmark::State& state) {
+  const auto db = fullDatabase();
+  const DateRange range{"01-03-2010", "31-10-2011"};
+  for (auto _ : state) {
+    const GroupChart chart = computeBalanceChart(db->period, db->groupNames, range);
+    benchmark::DoNotOptimize(groupChartTable(chart, ','));
+    benchmark::DoNotOptimize(drawGroupChart(chart, 0, true));
+  }
+}
+BENCHMARK(BM_BalanceChart)->Unit(benchmark::kMicrosecond);
+
+void BM_ForecastChart(benchmark::State& state) {
+  const auto db = fullDatabase();
+  const DateRange range{"01-03-2010", "31-10-2011"};
+  for (auto _ : state) {
+    const GroupChart chart = computeForecastChart(db->period, db->groupNames, range);
+    benchmark::DoNotOptimize(groupChartTable(chart, ','));
+    benchmark::DoNotOptimize(drawGroupChart(chart, 1, true));
+  }
+}
+BENCHMARK(BM_ForecastChart)->Unit(benchmark::kMicrosecond);
