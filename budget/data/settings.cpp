@@ -32,6 +32,8 @@ TconfigGW readConfig(const common::IniDocument& ini) {
   config.pytajPrzedZamknieciem = ini.readBool(kOptions, "pytajPrzedZamknieciem", true);
   config.newsFileName = readPath(ini, kOptions, "newsFileName");
   config.newsURL = readPath(ini, kOptions, "newsURL");
+  config.printHeaderAddress = common::cp1250ToUtf8(
+      ini.readString(kOptions, "adresWydruku", std::string(kDefaultPrintHeaderAddress)));
   return config;
 }
 

@@ -19,6 +19,7 @@ inline constexpr std::string_view kProgramVersion = "6.0.6";
 inline constexpr int kRecentDatabaseCount = 5;
 inline constexpr int kToolCount = 16;
 inline constexpr std::string_view kEmptyRecentCaption = "--- puste ---";
+inline constexpr std::string_view kDefaultPrintHeaderAddress = "www.grosiwo.pl";
 
 struct TconfigGW {
   bool pokazujPoradeDnia = true;
@@ -27,6 +28,7 @@ struct TconfigGW {
   std::array<std::string, kRecentDatabaseCount> recentDatabases;  // [0] the most recent
   std::string newsFileName;
   std::string newsURL;
+  std::string printHeaderAddress;  // the product's web address at the head of printouts
 };
 
 // One entry of the tools menu; an empty name hides it.

@@ -30,6 +30,7 @@ TEST_F(SettingsFile, FirstStartUsesDefaultsAndWritesNoVersion) {
   for (const budget::Ttool& tool : settings.tools)
     EXPECT_TRUE(tool.name.empty() && tool.dir.empty());
   EXPECT_EQ(settings.mainVersion, "6.0.6");
+  EXPECT_EQ(settings.config.printHeaderAddress, "www.grosiwo.pl");
   EXPECT_FALSE(fs::exists(ini));  // a missing version reads as the current one
 
   budget::saveSettings(ini, settings);
@@ -58,6 +59,7 @@ TEST_F(SettingsFile, ReadsEveryKeyWhateverItsLetterCase) {
                               "pytajPrzedZamknieciem=abc\n"
                               "newsFileName=wiadomosci.txt\n"
                               "newsURL=http://example.org/grosiwo/\n"
+                              "adresWydruku=budzet.example.org\n"
                               "[Reopen]\n"
                               "f2=/home/ala/b.gwb\n"
                               "[TOOLS]\n"
@@ -71,6 +73,7 @@ TEST_F(SettingsFile, ReadsEveryKeyWhateverItsLetterCase) {
   EXPECT_TRUE(settings.config.pytajPrzedZamknieciem);  // not a number: the default
   EXPECT_EQ(settings.config.newsFileName, "wiadomosci.txt");
   EXPECT_EQ(settings.config.newsURL, "http://example.org/grosiwo/");
+  EXPECT_EQ(settings.config.printHeaderAddress, "budzet.example.org");
   EXPECT_EQ(settings.config.recentDatabases, (Recent{"", "/home/ala/b.gwb", "", "", ""}));
   EXPECT_EQ(settings.tools[0].dir, "#");
   EXPECT_EQ(settings.tools[0].name, "Rejestr licznik\xF3w");  // display text stays Windows-1250
