@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <functional>
 
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -17,6 +18,7 @@
 #include "budget/data/settings.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/modal_dialogs.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -179,6 +181,38 @@ class MainWindowTest : public QObject {
     QVERIFY(texts.at(1).startsWith("Błąd programu. Oryginalny komunikat: "));
     QCOMPARE(window.session().currentPeriod, 2);
     QCOMPARE(list->currentIndex(), 1);
+  }
+
+  void everyPrintEntryOpensTheOnePrintPanel() {
+    const std::string folder = dir_.dir() + "druk/";
+    std::filesystem::create_directories(folder);
+    budget::ui::Tmain window(setup());
+    window.lifecycle().open(writeTwoPeriodDatabase(folder));
+    auto* karta = window.findChild<QTabWidget*>("karta");
+    QDialog* first = nullptr;
+    const auto expectPanel = [&](const std::function<void()>& action) {
+      testing_support::answerModalDialog(
+          "Tdrukuj",
+          [&](QDialog* panel) {
+            if (!first) first = panel;
+            QCOMPARE(panel, first);
+          },
+          action);
+    };
+    int entries = 0;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->text() == "&Drukuj" || action->objectName() == "b12") {
+        QVERIFY(action->isEnabled());
+        expectPanel([action] { action->trigger(); });
+        ++entries;
+      }
+    }
+    QCOMPARE(entries, 2);
+    for (const int tab : {1, 3, 9}) {
+      auto* button = karta->widget(tab)->findChild<QPushButton*>("drukuj");
+      QVERIFY(button && button->isEnabled());
+      expectPanel([button] { button->click(); });
+    }
   }
 
   void databaseLookKeepsTheWindowSize() {

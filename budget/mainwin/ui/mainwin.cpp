@@ -30,6 +30,7 @@
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
+#include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
 #include "common/ui/guarded_application.h"
@@ -97,6 +98,8 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   settings_.values = loadSettings(settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
+  reports_ = new ReportCommands(session_, formats_, *messages_,
+                                settings_.values.config.printHeaderAddress, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();
@@ -182,6 +185,10 @@ void Tmain::buildAnalysisTabs() {
   connect(balanceTab_, &BalanceTab::helpRequested, this, &Tmain::openHelp);
   connect(statusTab_, &BudgetStatusTab::helpRequested, this, &Tmain::openHelp);
   connect(forecastTab_, &ForecastTab::helpRequested, this, &Tmain::openHelp);
+  const auto openPrintPanel = [this] { guarded([this] { reports_->openPrintPanel(); }); };
+  connect(balanceTab_, &BalanceTab::printRequested, this, openPrintPanel);
+  connect(statusTab_, &BudgetStatusTab::printRequested, this, openPrintPanel);
+  connect(forecastTab_, &ForecastTab::printRequested, this, openPrintPanel);
 }
 
 void Tmain::buildLedgerTabs() {
@@ -199,6 +206,11 @@ void Tmain::buildLedgerTabs() {
   connect(ledgerTabs_.get(), &LedgerTabs::copyPlannedRequested, this,
           [this] { guarded([this] { copyPlannedExpenses(); }); });
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
+  ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
+  connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
+          [this](LedgerKind, LedgerButton button) {
+            if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
+          });
 }
 
 void Tmain::buildStatusBar() {

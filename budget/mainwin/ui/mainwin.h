@@ -37,6 +37,7 @@ class ForecastTab;
 class MainMenuTab;
 class QtLifecycleInteraction;
 class QtOptionsInteraction;
+class ReportCommands;
 class TopisEdycja;
 
 // What the main window needs from the outside world; tests substitute it.
@@ -126,6 +127,7 @@ class Tmain : public QMainWindow, public MainView {
   std::unique_ptr<DatabaseLifecycle> lifecycle_;
   std::unique_ptr<QtOptionsInteraction> options_;
   TopisEdycja* opisEdycja_ = nullptr;
+  ReportCommands* reports_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

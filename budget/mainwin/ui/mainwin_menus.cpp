@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "budget/mainwin/ui/mainwin.h"
+#include "budget/reports/ui/report_commands.h"
 
 namespace budget::ui {
 namespace {
@@ -67,7 +68,8 @@ void Tmain::buildFileMenu() {
           [this] { guarded([this] { openDatabaseOptions(); }); });
   file->addSeparator();
   addAction(file, "Zablokuj program");
-  addAction(file, "&Drukuj", {}, true);
+  connect(addAction(file, "&Drukuj", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { reports_->openPrintPanel(); }); });
   file->addSeparator();
   connect(addAction(file, "Za&kończ", QKeySequence("Alt+F4")), &QAction::triggered, this,
           &QWidget::close);
@@ -138,8 +140,10 @@ void Tmain::buildToolsMenu() {
   connect(
       addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
       &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
-  addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true);
-  addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true);
+  connect(addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true),
+          &QAction::triggered, this, [this] { guarded([this] { reports_->exportText(); }); });
+  connect(addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true),
+          &QAction::triggered, this, [this] { guarded([this] { reports_->exportCsv(); }); });
 }
 
 void Tmain::buildHelpMenus() {
@@ -214,6 +218,7 @@ void Tmain::buildToolbar() {
   connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
   connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
   connectButton("b11", [this] { openHelp(); });
+  connectButton("b12", [this] { guarded([this] { reports_->openPrintPanel(); }); });
 }
 
 }  // namespace budget::ui

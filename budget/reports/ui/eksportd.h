@@ -1,0 +1,70 @@
+#pragma once
+// The two export dialogs "Eksport danych": which ledgers to write, the name
+// of each file and the target folder. Teksport writes text, Teksport2 CSV;
+// each is created once and keeps its choices for the run, independently of
+// the other.
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "budget/reports/ledger_export.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+namespace budget::ui {
+
+class ExportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The choice when "&OK" was pressed with a ledger ticked; none otherwise.
+  std::optional<ExportChoice> ask();
+
+  QCheckBox* box(LedgerKind kind) const { return boxes_[slot(kind)]; }
+  QLineEdit* nameField(LedgerKind kind) const { return names_[slot(kind)]; }
+  QTreeView* folderTree() const { return folders_; }
+  // The folder the files go to.
+  QString folder() const;
+  void setFolder(const QString& path);
+
+ protected:
+  ExportDialog(const QString& objectName, const QString& banner, const QString& plannedHint,
+               QWidget* parent);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
+  QWidget* buildNames(const QString& plannedHint);
+  QWidget* buildFolders();
+  void fillPlaces();
+  std::optional<LedgerKind> ledgerOfField(QObject* field) const;
+
+  std::array<QCheckBox*, kLedgerCount> boxes_{};
+  std::array<QLineEdit*, kLedgerCount> names_{};
+  QFileSystemModel* model_ = nullptr;
+  QTreeView* folders_ = nullptr;
+  QComboBox* places_ = nullptr;
+};
+
+// "Zapisz dane jako tekst (*.txt)".
+class Teksport : public ExportDialog {
+  Q_OBJECT
+
+ public:
+  explicit Teksport(QWidget* parent = nullptr);
+};
+
+// "Zapisz dane jako MS Excel (*.csv)".
+class Teksport2 : public ExportDialog {
+  Q_OBJECT
+
+ public:
+  explicit Teksport2(QWidget* parent = nullptr);
+};
+
+}  // namespace budget::ui

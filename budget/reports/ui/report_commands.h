@@ -1,0 +1,71 @@
+#pragma once
+// The printing and export commands of the main window. This object owns the
+// print panel, the printer chosen in the printer dialog and the two export
+// dialogs, each created at its first use and kept for the run; the main
+// window only connects its menu entries, toolbar buttons and tab buttons here.
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "budget/reports/ledger_export.h"
+#include "common/formats.h"
+
+class QPrinter;
+class QWidget;
+
+namespace common {
+class MessageDialogs;
+}
+
+namespace budget {
+class Session;
+}
+
+namespace budget::ui {
+
+class Tdrukuj;
+class Teksport;
+class Teksport2;
+
+class ReportCommands : public QObject, private ExportInteraction {
+  Q_OBJECT
+
+ public:
+  // webAddress heads the page lines of every printout (UTF-8).
+  ReportCommands(Session& session, const common::Formats& formats, common::MessageDialogs& messages,
+                 std::string webAddress, QWidget* dialogParent);
+  ~ReportCommands() override;
+
+  // The panel, for the windows that preset it before opening it.
+  Tdrukuj& printPanel();
+  // The printer every job prints on; the printer dialog changes it.
+  QPrinter& printer();
+
+  // Prints what the panel selects; the panel stays as it is. False when the
+  // printer failed (the user has been told).
+  bool printSelection();
+
+ public slots:
+  void openPrintPanel();
+  void setUpPrinter();
+  void exportText();
+  void exportCsv();
+
+ private:
+  std::optional<ExportChoice> chooseExport(ExportFormat format) override;
+  void runExport(ExportFormat format);
+
+  Session& session_;
+  const common::Formats& formats_;
+  common::MessageDialogs& messages_;
+  std::string webAddress_;
+  QWidget* dialogParent_;
+  std::unique_ptr<QPrinter> printer_;
+  QPointer<Tdrukuj> panel_;
+  QPointer<Teksport> textExport_;
+  QPointer<Teksport2> csvExport_;
+};
+
+}  // namespace budget::ui

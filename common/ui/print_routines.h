@@ -1,0 +1,91 @@
+#pragma once
+// Table printouts on any QPrinter (a real printer or a PDF file), shared by
+// both programs. Lengths are given in screen pixels and scaled by r, the
+// printer's vertical resolution over the screen's; every printout is a page
+// line, a title line and a table of rows 16 pixels high, continued on further
+// pages as needed.
+
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/print_table.h"
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+namespace common::ui {
+
+// The printer refused a page or the job; the caller reports it to the user.
+class PrinterError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kPrintLineStep = 16;
+inline constexpr int kPrintMargin = 5;
+
+// Screen pixels to printer dots: units times r, rounded half to even.
+class PrintScale {
+ public:
+  explicit PrintScale(long double factor) : factor_(factor) {}
+  // r for the device, against the primary screen's vertical resolution.
+  static PrintScale forDevice(const QPaintDevice& device);
+
+  long double factor() const { return factor_; }
+  int operator()(double units) const;
+
+ private:
+  long double factor_;
+};
+
+// The page canvas as the two print routines see it.
+struct PrintCanvas {
+  QPainter& painter;
+  PrintScale scale;
+  int pageBottom;  // bottom of the printable area, in printer dots
+};
+
+// One line of text at Y, word-wrapped and clipped to 1250 x 600 pixels.
+void PrintTextLine(PrintCanvas& canvas, const QString& text, int y);
+
+// One table row at Y; the Y below it, or none (nothing drawn) when a cell's
+// wrapped text would pass the page bottom. Without the fit test the row is
+// drawn wherever it lands.
+std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::string>& row,
+                                 const std::vector<int>& widths, int y, bool fitTest = true);
+
+// One print job: opens the printer, prints items on pages numbered from 1
+// ("STRONA - 1 -   " on the first page, "STRONA n   " on continuation pages,
+// each followed by the header text), every item after the first on a new page.
+// Every printer failure throws PrinterError.
+class TablePrintJob {
+ public:
+  TablePrintJob(QPrinter& printer, const QString& documentName, const QString& headerText,
+                const QFont& font);
+  ~TablePrintJob();
+  TablePrintJob(const TablePrintJob&) = delete;
+  TablePrintJob& operator=(const TablePrintJob&) = delete;
+
+  void printItem(const TitledTable& item);
+  // Ends the job; throws PrinterError when the printer did not take it.
+  void finish();
+
+ private:
+  void newPage();
+  void printTable(const PrintTable& table, int y);
+
+  QPrinter& printer_;
+  QString header_;
+  std::unique_ptr<QPainter> painter_;
+  std::optional<PrintCanvas> canvas_;
+  int page_ = 1;
+  int itemsStarted_ = 0;
+};
+
+}  // namespace common::ui

@@ -1,0 +1,201 @@
+// Printing into PDF files, read back with pdftotext: page lines, item pages,
+// continuation pages and what the printed analysis items show.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "budget/data/session.h"
+#include "budget/reports/ui/drukowanie.h"
+#include "budget/reports/ui/report_commands.h"
+#include "common/cp1250.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_messages.h"
+
+using budget::LedgerKind;
+using budget::ui::ReportCommands;
+
+namespace {
+
+// The pages of a PDF as pdftotext lays them out, each as its non-empty lines
+// with trailing blanks removed.
+QList<QStringList> pdfPages(const QString& file) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", file, "-"});
+  process.waitForFinished(30000);
+  QList<QStringList> pages;
+  QString text = QString::fromUtf8(process.readAllStandardOutput());
+  if (text.endsWith('\f')) text.chop(1);
+  for (const QString& page : text.split('\f')) {
+    QStringList lines;
+    for (const QString& line : page.split('\n')) {
+      const QString trimmed = line.trimmed();
+      if (!trimmed.isEmpty()) lines << line.trimmed().simplified();
+    }
+    pages << lines;
+  }
+  return pages;
+}
+
+}  // namespace
+
+class PrintPdfTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("pdftotext is not installed (package poppler-utils): the PDF tests need it");
+    }
+  }
+
+  void init() {
+    session_ = std::make_unique<budget::Session>();
+    session_->databaseOpen = true;
+    session_->currentPeriod = 1;
+    session_->db().periodCount = 1;
+    session_->db().periodEntry(1).name = common::cp("Marzec");
+    session_->db().ownerName = common::cp("Łucja Żółć");
+    budget::resetGroupNames(session_->db().groupNames);
+    messages_ = std::make_unique<testing_support::ScriptedMessages>();
+    reports_ = std::make_unique<ReportCommands>(*session_, fixed_.formats, *messages_,
+                                                "www.grosiwo.pl", nullptr);
+    pdf_ = dir_.filePath("wydruk.pdf");
+    QFile::remove(pdf_);
+    reports_->printer().setOutputFormat(QPrinter::PdfFormat);
+    reports_->printer().setOutputFileName(pdf_);
+  }
+
+  void firstPageLineTitleAndColumns() {
+    add(LedgerKind::Rozchod, "02-03-2011", 12.5, 1, "chleb & masło");
+    tick("rozchod");
+    setField("od1", "01-03-2011");
+    setField("do1", "31-03-2011");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].value(0), QString::fromUtf8("STRONA - 1 - www.grosiwo.pl użytkownik: Łucja "
+                                                  "Żółć data wydruku: 15-03-2011"));
+    QCOMPARE(pages[0].value(1),
+             QString::fromUtf8("ROZCHÓD dane z przedzialu od 01-03-2011 do 31-03-2011 "
+                               "wydruk okresu: Marzec"));
+    QCOMPARE(pages[0].value(2), QString::fromUtf8("DATA WARTOŚĆ GRUPA OPIS"));
+    QCOMPARE(pages[0].value(3), QString::fromUtf8("02-03-2011 12,50 ŻYWNOŚĆ chleb & masło"));
+    QVERIFY(messages_->shown().empty());
+  }
+
+  void laterItemsStartNewPagesAndEmptyLedgersTakeNone() {
+    add(LedgerKind::Przychod, "02-03-2011", 100.0, 0, "pensja");
+    session_->notes[0].date = "01-03-2011";
+    session_->notes[0].text = "czynsz";
+    tick("rozchod");  // empty ledger: no page
+    tick("przychod");
+    tick("notatnik");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].value(0).startsWith("STRONA - 1 -"));
+    QVERIFY(pages[0].value(1).startsWith(QString::fromUtf8("PRZYCHÓD")));
+    QVERIFY(pages[1].value(0).startsWith("STRONA - 2 -"));
+    QVERIFY(pages[1].value(1).startsWith("NOTATKI"));
+    QCOMPARE(pages[1].value(3), QString("01-03-2011 czynsz"));
+  }
+
+  void aRowThatDoesNotFitOpensAContinuationPage() {
+    for (int i = 1; i <= 300; ++i) {
+      add(LedgerKind::Rozchod, "02-03-2011", i, 1,
+          QString("wiersz %1").arg(i).toUtf8().constData());
+    }
+    tick("rozchod");
+    setField("od1", "01-03-2011");
+    setField("do1", "31-03-2011");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QVERIFY(pages.size() >= 2);
+    const QString lastOnFirst = pages[0].last();
+    const int lastRow = lastOnFirst.section(' ', -1).toInt();
+    QVERIFY(lastRow > 10);
+    QVERIFY(pages[1].value(0).startsWith("STRONA 2 www.grosiwo.pl"));
+    QVERIFY(pages[1].value(1).endsWith(QString("wiersz %1").arg(lastRow + 1)));
+    QVERIFY(pages.last().last().endsWith("wiersz 300"));
+    QVERIFY(pages.last().value(0).startsWith(QString("STRONA %1 ").arg(pages.size())));
+  }
+
+  void rowsOutsideTheRangeLeaveTheTitlesOnly() {
+    add(LedgerKind::Rozchod, "02-03-2011", 1.0, 1, "marzec");
+    tick("rozchod");
+    setField("od1", "31-03-2011");  // later than the to date
+    setField("do1", "01-03-2011");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].size(), 3);
+    QCOMPARE(pages[0][2], QString::fromUtf8("DATA WARTOŚĆ GRUPA OPIS"));
+  }
+
+  void analysisItemsWithEmptyFields() {
+    add(LedgerKind::Rozchod, "15-03-2011", 5.0, 2, "");
+    add(LedgerKind::Rozchod, "15-03-2011", -5.0, 2, "");
+    add(LedgerKind::Planowanie, "15-03-2011", 5.0, 2, "");
+    add(LedgerKind::Planowanie, "15-03-2011", -5.0, 2, "");
+    add(LedgerKind::Dlugi, "15-03-2011", 70.0, 1, "");
+    tick("bilans");
+    tick("prognoza");
+    tick("stankonta");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages[0][1].startsWith("BILANS dane z przedzialu od 15-03-2011 do 15-03-2011"));
+    QVERIFY(pages[0].contains(QString::fromUtf8("ODZIEŻ 2")));
+    QVERIFY(pages[1].contains(QString::fromUtf8("ODZIEŻ 2 0,00 -")));
+    QVERIFY(pages[2][1].startsWith(QString::fromUtf8("STAN BUDŻETU na dzień 15-03-2011")));
+    QVERIFY(pages[2].contains(QString::fromUtf8("E. Długi zaciągnięte 70,00 n.d.")));
+  }
+
+  void nothingChosenPrintsNothing() {
+    QVERIFY(reports_->printSelection());
+    QVERIFY(!QFile::exists(pdf_));
+    QVERIFY(messages_->shown().empty());
+  }
+
+  void aPrinterFailureIsReported() {
+    tick("listazakupow");
+    reports_->printer().setOutputFileName(dir_.filePath("brak/folderu/wydruk.pdf"));
+    QVERIFY(!reports_->printSelection());
+    QCOMPARE(messages_->shown().size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(messages_->shown()[0].text),
+             QString::fromUtf8("Problem z drukarką. Sprawdź drukarkę"));
+    QCOMPARE(QString::fromStdString(messages_->shown()[0].title), QString("Uwaga"));
+  }
+
+ private:
+  void add(LedgerKind kind, const char* date, double amount, int code, const char* description) {
+    budget::LedgerEntry row;
+    row.date = date;
+    row.amount = amount;
+    row.code = static_cast<std::uint8_t>(code);
+    row.description = common::cp(description);
+    session_->period().ledger(kind).append(row);
+  }
+  void tick(const char* box) {
+    reports_->printPanel().findChild<QCheckBox*>(box)->setChecked(true);
+  }
+  void setField(const char* name, const QString& text) {
+    reports_->printPanel().findChild<QLineEdit*>(name)->setText(text);
+  }
+
+  testing_support::FixedFormats fixed_;
+  QTemporaryDir dir_;
+  QString pdf_;
+  std::unique_ptr<budget::Session> session_;
+  std::unique_ptr<testing_support::ScriptedMessages> messages_;
+  std::unique_ptr<ReportCommands> reports_;
+};
+
+QTEST_MAIN(PrintPdfTest)
+#include "print_pdf_test.moc"
