@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace common {
 namespace {
@@ -68,12 +69,12 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
   return cp;
 }
 
-char toCp1250Byte(char32_t cp) {
+std::optional<char> cp1250Byte(char32_t cp) {
   if (cp < 0x80) return static_cast<char>(cp);
   for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
     if (kHighHalf[i] == cp && cp != 0xFFFD) return static_cast<char>(0x80 + i);
   }
-  return kReplacementChar;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -84,9 +85,19 @@ std::string utf8ToCp1250(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     const char32_t cp = nextCodePoint(utf8, pos);
-    out += cp == kInvalid ? kReplacementChar : toCp1250Byte(cp);
+    out += cp == kInvalid ? kReplacementChar : cp1250Byte(cp).value_or(kReplacementChar);
   }
   return out;
+}
+
+std::optional<std::size_t> firstCharWithoutCp1250(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = nextCodePoint(utf8, pos);
+    if (cp == kInvalid || !cp1250Byte(cp)) return start;
+  }
+  return std::nullopt;
 }
 
 std::string cp1250ToUtf8(std::string_view cp1250) {

@@ -2,6 +2,8 @@
 // Conversion between UTF-8 and the Windows-1250 code page in which the core
 // keeps every text, exactly as the database files store it.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,10 @@ inline constexpr char kReplacementChar = '?';
 // UTF-8 to Windows-1250; characters without a Windows-1250 form and invalid
 // UTF-8 sequences become kReplacementChar.
 std::string utf8ToCp1250(std::string_view utf8);
+
+// The byte offset of the first character of utf8 that has no Windows-1250
+// form (or of an invalid sequence); nullopt when the whole text fits.
+std::optional<std::size_t> firstCharWithoutCp1250(std::string_view utf8);
 
 // Windows-1250 to UTF-8; the five unassigned bytes become U+FFFD.
 std::string cp1250ToUtf8(std::string_view cp1250);

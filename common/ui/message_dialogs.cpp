@@ -40,6 +40,14 @@ MessageDialogBase::MessageDialogBase(const QString& header, QWidget* parent)
   layout->addLayout(body, 1);
 }
 
+void MessageDialogBase::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (first_) {
+    first_->setDefault(true);
+    first_->setFocus();
+  }
+}
+
 void MessageDialogBase::setMessage(const QString& title, const QString& text) {
   setWindowTitle(title);
   text_->setText(text);
@@ -52,6 +60,7 @@ Tdinformacja::Tdinformacja(QWidget* parent) : MessageDialogBase("Informacja", pa
   ok->setObjectName("ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  setFirstButton(ok);
   auto* row = static_cast<QHBoxLayout*>(buttonRow()->layout());
   row->addWidget(ok);
   row->addStretch();
@@ -66,6 +75,7 @@ TDpytanie::TDpytanie(QWidget* parent) : MessageDialogBase("Zdecyduj", parent) {
   no->setObjectName("nie");
   connect(yes, &QPushButton::clicked, this, &QDialog::accept);
   connect(no, &QPushButton::clicked, this, &QDialog::reject);
+  setFirstButton(yes);
   auto* row = static_cast<QHBoxLayout*>(buttonRow()->layout());
   row->addWidget(yes);
   row->addWidget(no);

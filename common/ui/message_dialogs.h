@@ -8,6 +8,7 @@
 #include "common/messages.h"
 
 class QLabel;
+class QPushButton;
 
 namespace common::ui {
 
@@ -22,10 +23,15 @@ class MessageDialogBase : public QDialog {
  protected:
   MessageDialogBase(const QString& header, QWidget* parent);
   QWidget* buttonRow() const { return buttons_; }
+  // The button that has the focus at every showing, whatever was pressed
+  // the last time the reused dialog was shown.
+  void setFirstButton(QPushButton* button) { first_ = button; }
+  void showEvent(QShowEvent* event) override;
 
  private:
   QLabel* text_;
   QWidget* buttons_;
+  QPushButton* first_ = nullptr;
 };
 
 class Tdinformacja : public MessageDialogBase {

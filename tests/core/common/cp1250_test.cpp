@@ -27,6 +27,14 @@ TEST(Cp1250, CharactersWithoutAFormAreReplacedVisibly) {
   EXPECT_EQ(cp("😀"), "?");
 }
 
+TEST(Cp1250, FindsTheFirstCharacterWithoutAForm) {
+  EXPECT_EQ(common::firstCharWithoutCp1250("zażółć €„”"), std::nullopt);
+  EXPECT_EQ(common::firstCharWithoutCp1250(""), std::nullopt);
+  EXPECT_EQ(common::firstCharWithoutCp1250("ab Жx"), 3u);
+  EXPECT_EQ(common::firstCharWithoutCp1250("ą😀"), 2u);
+  EXPECT_EQ(common::firstCharWithoutCp1250("x\xC3"), 1u);
+}
+
 TEST(Cp1250, MalformedUtf8NeverBecomesAnAsciiCharacter) {
   // Overlong forms of "/" and "." and an encoded surrogate are invalid UTF-8.
   EXPECT_EQ(cp("a\xC0\xAF"

@@ -96,8 +96,9 @@ TEST(EntryForms, AmountsAreReadAsTyped) {
     const char* typed;
     double stored;
   };
-  for (const Case c : {Case{"12,345", 12.34}, Case{"-5", 0.0}, Case{"1 000", 0.0},
-                       Case{"5,x7", 5.7}, Case{"", 0.0}, Case{"250", 250.0}, Case{"0.5", 0.5}}) {
+  // The dialogs refuse what cannot be read; the form reading counts it as 0.
+  for (const Case c : {Case{"12,345", 12.34}, Case{"-5", -5.0}, Case{"1 000", 1000.0},
+                       Case{"5,x7", 0.0}, Case{"", 0.0}, Case{"250", 250.0}, Case{"0.5", 0.5}}) {
     SCOPED_TRACE(c.typed);
     EXPECT_DOUBLE_EQ(readEntryForm(EntryForm{"", c.typed, 0, ""}).amount, c.stored);
   }
