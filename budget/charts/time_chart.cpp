@@ -102,18 +102,17 @@ TimeChart computeYearChart(const PeriodData& period, const DateRange& span,
   return chart;
 }
 
-ValueLabels::ValueLabels() {
-  for (int j = 0; j < kValueLabelCount - 1; ++j) {
-    texts_[static_cast<std::size_t>(j)] = std::to_string(100 - 10 * j) + ",00";
+ValueLabels::ValueLabels(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
+  for (int j = 0; j < kValueLabelCount; ++j) {
+    texts_[static_cast<std::size_t>(j)] = common::formatAmount(100 - 10 * j, decimalSeparator);
   }
-  texts_.back() = "0,00";
 }
 
-void ValueLabels::update(double maximum, char decimalSeparator) {
+void ValueLabels::update(double maximum) {
   if (!(maximum > 0.0)) return;
   for (int j = 0; j < kValueLabelCount - 1; ++j) {
     texts_[static_cast<std::size_t>(j)] =
-        common::formatAmount(maximum * (10 - j) / 10.0, decimalSeparator);
+        common::formatAmount(maximum * (10 - j) / 10.0, decimalSeparator_);
   }
 }
 

@@ -53,15 +53,17 @@ inline constexpr int kValueLabelCount = 11;
 
 // The vertical labels from the top (y = 30) down to the zero line (y = 330).
 // They live for the run: a chart without data keeps the previous chart's
-// labels, the first ones reading "100,00" … "10,00".
+// labels, the first ones reading "100,00" … "10,00", and the bottom one
+// always reads "0,00" (each with the system decimal separator).
 class ValueLabels {
  public:
-  ValueLabels();
-  // M, 0.9 M, … 0.1 M ("0.00"), then "0,00"; nothing changes when M <= 0.
-  void update(double maximum, char decimalSeparator);
+  explicit ValueLabels(char decimalSeparator);
+  // M, 0.9 M, … 0.1 M ("0.00"); nothing changes when M <= 0.
+  void update(double maximum);
   const std::array<std::string, kValueLabelCount>& texts() const { return texts_; }
 
  private:
+  char decimalSeparator_;
   std::array<std::string, kValueLabelCount> texts_;
 };
 

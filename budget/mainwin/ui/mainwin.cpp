@@ -20,6 +20,7 @@
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
+#include "budget/charts/ui/charts_tab.h"
 #include "budget/data/settings.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
@@ -189,6 +190,9 @@ void Tmain::buildAnalysisTabs() {
   connect(balanceTab_, &BalanceTab::printRequested, this, openPrintPanel);
   connect(statusTab_, &BudgetStatusTab::printRequested, this, openPrintPanel);
   connect(forecastTab_, &ForecastTab::printRequested, this, openPrintPanel);
+  chartsTab_ = new ChartsTab(session_, formats_);
+  replaceTabPage(kChartsTab, chartsTab_);
+  connect(chartsTab_, &ChartsTab::helpRequested, this, &Tmain::openHelp);
 }
 
 void Tmain::buildLedgerTabs() {
@@ -310,6 +314,9 @@ void Tmain::applyTabEntry(const TabEntry& entry) {
     case TabView::Forecast:
       forecastTab_->recompute();
       forecastTab_->focusGrid();
+      break;
+    case TabView::Charts:
+      chartsTab_->enter();
       break;
     default:
       break;

@@ -33,6 +33,7 @@ namespace budget::ui {
 class BalanceTab;
 class LedgerTabs;
 class BudgetStatusTab;
+class ChartsTab;
 class ForecastTab;
 class MainMenuTab;
 class QtLifecycleInteraction;
@@ -134,6 +135,7 @@ class Tmain : public QMainWindow, public MainView {
   BalanceTab* balanceTab_ = nullptr;
   BudgetStatusTab* statusTab_ = nullptr;
   ForecastTab* forecastTab_ = nullptr;
+  ChartsTab* chartsTab_ = nullptr;
   std::unique_ptr<LedgerTabs> ledgerTabs_;
   QWidget* intro1_ = nullptr;
   QWidget* intro2_ = nullptr;

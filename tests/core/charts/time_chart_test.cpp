@@ -160,12 +160,12 @@ TEST(YearChart, SumsByMonthAndSkipsUnreadableDates) {
 }
 
 TEST(ValueLabels, FollowTheMaximumAndKeepThePreviousTextsWithoutData) {
-  ValueLabels labels;
+  ValueLabels labels(',');
   EXPECT_EQ(labels.texts()[0], "100,00");
   EXPECT_EQ(labels.texts()[9], "10,00");
   EXPECT_EQ(labels.texts()[10], "0,00");
 
-  labels.update(1234.5, ',');
+  labels.update(1234.5);
   EXPECT_EQ(labels.texts()[0], "1234,50");
   EXPECT_EQ(labels.texts()[1], "1111,05");
   EXPECT_EQ(labels.texts()[5], "617,25");
@@ -173,9 +173,11 @@ TEST(ValueLabels, FollowTheMaximumAndKeepThePreviousTextsWithoutData) {
   EXPECT_EQ(labels.texts()[10], "0,00");
 
   const auto kept = labels.texts();
-  labels.update(0.0, ',');
-  labels.update(-10.0, ',');
+  labels.update(0.0);
+  labels.update(-10.0);
   EXPECT_EQ(labels.texts(), kept);
+
+  EXPECT_EQ(ValueLabels('.').texts()[10], "0.00");
 }
 
 TimeChart oneDayChart(int day, double value, const char* month = "01-04-2011") {
