@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -213,6 +215,25 @@ class MainWindowTest : public QObject {
       QVERIFY(button && button->isEnabled());
       expectPanel([button] { button->click(); });
     }
+  }
+
+  // The first entry of "Wykresy" in a run sets its choices to today and the
+  // year chart; a later entry leaves what the user chose.
+  void chartsTabIsSetUpOnItsFirstEntry() {
+    const std::string folder = dir_.dir() + "wykresy/";
+    std::filesystem::create_directories(folder);
+    budget::ui::Tmain window(setup());
+    window.lifecycle().open(writeTwoPeriodDatabase(folder));
+    auto* karta = window.findChild<QTabWidget*>("karta");
+    auto* yearChart = karta->widget(11)->findChild<QRadioButton*>("rok");
+    QVERIFY(!yearChart->isChecked());
+    karta->setCurrentIndex(11);
+    QVERIFY(yearChart->isChecked());
+    QCOMPARE(karta->widget(11)->findChild<QLineEdit*>("mc")->text(), QString("03-2011"));
+    karta->widget(11)->findChild<QRadioButton*>("bilansw")->click();
+    karta->setCurrentIndex(0);
+    karta->setCurrentIndex(11);
+    QVERIFY(karta->widget(11)->findChild<QRadioButton*>("bilansw")->isChecked());
   }
 
   void databaseLookKeepsTheWindowSize() {
