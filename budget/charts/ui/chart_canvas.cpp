@@ -45,7 +45,8 @@ void ChartCanvas::paintEvent(QPaintEvent*) {
   paint(painter);
 }
 
-void ChartCanvas::paintValueLabels(QPainter& painter, const std::array<QString, 11>& labels) const {
+void ChartCanvas::paintValueLabels(QPainter& painter,
+                                   const std::array<QString, kValueLabelCount>& labels) const {
   painter.save();
   painter.setPen(Qt::black);
   // Large amounts get a smaller font rather than run off the left edge.
@@ -59,7 +60,7 @@ void ChartCanvas::paintValueLabels(QPainter& painter, const std::array<QString, 
     painter.setFont(smaller);
   }
   const int height = painter.fontMetrics().height();
-  for (int j = 0; j < 11; ++j) {
+  for (int j = 0; j < kValueLabelCount; ++j) {
     const QRect box(0, kChartTop + 30 * j - height / 2, kLabelRight, height);
     painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, labels[static_cast<std::size_t>(j)]);
   }
@@ -126,8 +127,8 @@ void GroupChartCanvas::paint(QPainter& painter) const {
   }
   paintDots(painter, drawing_.gridDots);
   for (const ChartBox& bar : drawing_.bars) painter.fillRect(filled(bar), kBarColour);
-  std::array<QString, 11> labels;
-  for (int j = 0; j < 11; ++j) {
+  std::array<QString, kValueLabelCount> labels;
+  for (int j = 0; j < kValueLabelCount; ++j) {
     labels[static_cast<std::size_t>(j)] = QString::number(100 - 10 * j) + QStringLiteral(" %");
   }
   paintValueLabels(painter, labels);

@@ -32,7 +32,8 @@ class ChartCanvas : public QWidget {
   virtual void paint(QPainter& painter) const = 0;
   // The texts left of the axis, right-aligned, one centred on each of the
   // eleven ticks from the top (y = 30) down to the zero line.
-  void paintValueLabels(QPainter& painter, const std::array<QString, 11>& labels) const;
+  void paintValueLabels(QPainter& painter,
+                        const std::array<QString, kValueLabelCount>& labels) const;
   // The numbers of the axis text, each centred under its position.
   void paintAxisNumbers(QPainter& painter, const std::string& axisText, double firstCentre,
                         double step) const;
