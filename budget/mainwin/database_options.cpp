@@ -56,7 +56,12 @@ void DatabaseOptions::selectPeriod(int period) {
 
 void DatabaseOptions::renamePeriod() {
   AccountingPeriod& entry = session_.db().periodEntry(selectedPeriod_);
-  entry.name = interaction_.askPeriodName(entry.name.view());
+  const decltype(entry.name) typed(interaction_.askPeriodName(entry.name.view()));
+  if (typed == entry.name) return;
+  entry.name = typed;
+  // The name reaches the header with "OK" or the next save of the period;
+  // after "Anuluj" only the modified mark keeps it from being lost.
+  session_.periodModified = true;
 }
 
 void DatabaseOptions::addPeriod() {

@@ -42,10 +42,11 @@ class DatabaseOptions {
   DatabaseOptions(Session& session, const common::Formats& formats, OptionsInteraction& interaction,
                   bool creating = false);
 
-  // Selects the current period and gives what the dialog shows; called each
-  // time the dialog becomes active.
+  // Selects the current period and gives what the dialog shows; called when
+  // the dialog opens.
   OptionsView reload();
-  // What the dialog shows, keeping the selected period.
+  // What the dialog shows, keeping the selected period: after a button's
+  // work, so that the next button acts on the period the user chose.
   OptionsView view() const;
 
   // The period chosen in the dialog's list (1-based); out-of-range choices
@@ -53,7 +54,8 @@ class DatabaseOptions {
   void selectPeriod(int period);
   int selectedPeriod() const { return selectedPeriod_; }
 
-  // "Zmień nazwę okresu": asks for the selected period's new name.
+  // "Zmień nazwę okresu": asks for the selected period's new name; a new
+  // name marks the period modified. The renamed period stays selected.
   void renamePeriod();
   // "Dodaj nowy okres": saves the loaded period and adds and loads an empty
   // one with the same fixed slots; nothing when there are 100 periods.

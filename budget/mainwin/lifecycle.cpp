@@ -37,14 +37,19 @@ DatabaseLifecycle::DatabaseLifecycle(Session& session, const common::Formats& fo
     : session_(session), formats_(formats), ui_(ui), view_(view), settings_(settings) {}
 
 void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
-  if (session_.databaseOpen && session_.periodModified) {
-    writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
+  // "Nie" drops the changes only once another database really replaces
+  // them: a cancelled choice or a database that is not found leaves the
+  // loaded period as it was, still marked modified.
+  if (session_.databaseOpen && session_.periodModified &&
+      writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_) ==
+          SaveResult::Declined) {
+    session_.periodModified = true;
   }
   if (!headerPath) headerPath = ui_.chooseDatabaseToOpen();
   if (!headerPath) return;
   const DatabasePath path = splitDatabasePath(*headerPath);
   if (!std::filesystem::is_regular_file(path.headerPath())) {
-    // The database that is open stays open: its changes were saved above.
+    // The database that is open stays open, with its changes.
     ui_.showInfo(cp("Nie odnaleziono bazy"), cp("Błąd"));
     return;
   }
@@ -101,6 +106,8 @@ void DatabaseLifecycle::enterDatabaseLook() {
 
 void DatabaseLifecycle::leaveDatabase() {
   session_.databaseOpen = false;
+  // Changes the user chose not to save go with the database.
+  session_.periodModified = false;
   view_.setStatusText(noDatabaseStatusText());
   resetDatabaseData();
   view_.showDatabaseLook(false);

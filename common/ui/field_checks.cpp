@@ -80,6 +80,12 @@ void restrictToCp1250(QPlainTextEdit* memo) {
                    });
 }
 
+void makePasswordField(QLineEdit* field) {
+  field->setEchoMode(QLineEdit::Password);
+  field->setStyleSheet("lineedit-password-character: 42;");
+  restrictToCp1250(field);
+}
+
 QString unstorableCharacter(const QString& text) {
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;

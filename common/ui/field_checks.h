@@ -34,6 +34,10 @@ void restrictToCp1250(QComboBox* editableList);
 // right after it was typed, pasted or dropped, with the same explanation.
 void restrictToCp1250(QPlainTextEdit* memo);
 
+// A password field: each character shown as "*", and only characters the
+// files can store.
+void makePasswordField(QLineEdit* field);
+
 // The first character of text that the files cannot store (no Windows-1250
 // form); empty when every character fits. For fields a validator cannot
 // guard, such as multi-line memos.

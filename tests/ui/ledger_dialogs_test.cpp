@@ -100,6 +100,31 @@ class LedgerDialogsTest : public QObject {
     QCOMPARE(expenses.count(), 1);
   }
 
+  void unreadableAmountKeepsTheDialogOpen() {
+    bool refused = false;
+    answerDialog(
+        "Tedycjaprzychod",
+        [&](QDialog* dialog) {
+          typeInto(edit(dialog, "wartosc"), "12 zl");
+          testing_support::answerModalDialog(
+              "Tdinformacja",
+              [&](QDialog* info) {
+                refused = info->findChild<QLabel*>("komunikat")->text() == "Niepoprawna kwota";
+                info->accept();
+              },
+              [&] { QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return); });
+          QVERIFY(dialog->isVisible());
+          QCOMPARE(dialog->focusWidget(), edit(dialog, "wartosc"));
+          typeInto(edit(dialog, "wartosc"), "1 234,50");
+          QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);
+        },
+        [&] { tabs_->addRow(LedgerKind::Przychod); });
+    QVERIFY(refused);
+    const auto& income = session_->period().ledger(LedgerKind::Przychod);
+    QCOMPARE(income.count(), 1);
+    QCOMPARE(income.row(0).amount, 1234.5);
+  }
+
   void blankDateFieldBecomesToday() {
     answerDialog(
         "Tedycjaprzychod",

@@ -133,6 +133,55 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(int(base.onDisk()->periodCount), 3);
   }
 
+  void renamedPeriodStaysSelectedForTheNextButton() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      auto* periods = field<QComboBox>(dialog, "biezacyokres");
+      periods->setCurrentIndex(0);
+      emit periods->activated(0);
+      onModal([](QWidget* name) {
+        QCOMPARE(name->objectName(), QString("Tnazwaokresu"));
+        field<QLineEdit>(name, "nazwa")->setText("styczeń");
+        qobject_cast<QDialog*>(name)->accept();
+      });
+      button(dialog, "zmiennazwe")->click();
+      QCOMPARE(periods->currentIndex(), 0);
+      QCOMPARE(periods->currentText(), QString("styczeń"));
+      // "Usunąć okres ?" and "Czy zapisać zmiany ..." both answered "Tak".
+      onModal([](QWidget* question) {
+        onModal([](QWidget* save) { save->findChild<QPushButton*>("tak")->click(); });
+        question->findChild<QPushButton*>("tak")->click();
+      });
+      button(dialog, "usunokres")->click();
+      QCOMPARE(periods->count(), 1);
+      QCOMPARE(periods->itemText(0), QString("okres 2"));
+      button(dialog, "anuluj")->click();
+    });
+    runDatabaseOptions(base.session, base.clock.formats, interaction, false);
+    QCOMPARE(int(base.onDisk()->periodCount), 1);
+    QCOMPARE(base.onDisk()->periodEntry(1).name.str(), std::string("okres 2"));
+  }
+
+  void renameAloneIsKeptAfterAnuluj() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    onModal([](QWidget* dialog) {
+      onModal([](QWidget* name) {
+        field<QLineEdit>(name, "nazwa")->setText("luty");
+        qobject_cast<QDialog*>(name)->accept();
+      });
+      button(dialog, "zmiennazwe")->click();
+      button(dialog, "anuluj")->click();
+    });
+    base.session.periodModified = false;
+    runDatabaseOptions(base.session, base.clock.formats, interaction, false);
+    QCOMPARE(base.session.db().periodEntry(2).name.str(), std::string("luty"));
+    QVERIFY(base.session.periodModified);
+  }
+
   void groupEditorEditsInPlaceAndStoresPaddedNames() {
     Database base;
     common::ui::QtMessageDialogs messages(nullptr);

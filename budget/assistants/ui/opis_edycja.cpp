@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -23,6 +24,7 @@ TopisEdycja::TopisEdycja(common::MessageDialogs& messages, QWidget* parent)
   opis_->setObjectName("opis");
   opis_->setMaxLength(static_cast<int>(kDictionaryEntryLength));
   opis_->setToolTip("Wprowadź opis operacji");
+  common::ui::restrictToCp1250(opis_);
   opisDict_->setObjectName("opisDict");
   opisDict_->setToolTip("Zaznacz interesującą Cię pozycję by ją zmienić lub usunąć");
   connect(opisDict_, &QListWidget::itemClicked, this,

@@ -13,6 +13,7 @@
 
 #include "budget/ledgers/bank_accounts.h"
 #include "common/ui/date_field.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -89,6 +90,11 @@ std::optional<TransferForm> Ttransfer::ask(const TransferForm& initial, const QS
 }
 
 void Ttransfer::closeEvent(QCloseEvent* event) {
+  // The close box carries the texts out as "&OK" does, so it is refused the same way.
+  if (!amountReadable()) {
+    event->ignore();
+    return;
+  }
   closedByBox_ = true;
   EntryDialog::closeEvent(event);
 }
@@ -112,6 +118,7 @@ TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
   wlasciciel_->setMaxLength(200);
   wlasciciel_->setToolTip("Właściciel rachunku");
   wlasciciel_->setMinimumWidth(320);
+  for (QLineEdit* text : {nazwa_, numer_, wlasciciel_}) common::ui::restrictToCp1250(text);
 
   auto* fields = new QGridLayout;
   const auto row = [fields](int at, const QString& label, QWidget* field) {

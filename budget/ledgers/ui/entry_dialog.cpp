@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -54,6 +55,7 @@ QComboBox* descriptionCombo(const char* objectName, const QString& hint) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->lineEdit()->setMaxLength(40);
+  common::ui::restrictToCp1250(combo);
   combo->setToolTip(hint);
   combo->setMinimumWidth(230);
   return combo;
@@ -80,7 +82,8 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
       date_(new common::ui::DateField(formats, "data")),
       amount_(new QLineEdit),
       description_(descriptionCombo("opis", texts.descriptionHint)),
-      extra_(new QVBoxLayout) {
+      extra_(new QVBoxLayout),
+      refusals_(this) {
   setObjectName(objectName);
   setWindowTitle(texts.caption);
   setModal(true);
@@ -189,8 +192,10 @@ std::optional<EntryForm> EntryDialog::edit(const EntryExchange& value, const QSt
 
 std::string EntryDialog::dateText() const { return date_->dateText(); }
 
+bool EntryDialog::amountReadable() { return common::ui::acceptAmountField(amount_, refusals_); }
+
 void EntryDialog::confirm() {
-  if (canClose()) accept();
+  if (amountReadable() && canClose()) accept();
 }
 
 Tedycjarozchod::Tedycjarozchod(const common::Formats& formats, QWidget* parent)

@@ -12,6 +12,7 @@
 
 #include "budget/ledgers/entry_forms.h"
 #include "common/formats.h"
+#include "common/ui/message_dialogs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,9 @@ class EntryDialog : public QDialog {
   void watchField(QWidget* field);
   void fill(const EntryExchange& value, const QStringList& codeList, const QStringList& dictionary);
   EntryForm read() const;
+  // False, with "Niepoprawna kwota" shown and the focus in the amount, when
+  // the amount field holds a text that cannot be read.
+  bool amountReadable();
   void confirm();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +86,8 @@ class EntryDialog : public QDialog {
 
   QVBoxLayout* extra_;
   bool amountAlwaysFormatted_ = false;
+  // The refusal of an unreadable amount, shown over this dialog.
+  common::ui::QtMessageDialogs refusals_;
 };
 
 // The black band with white bold text at the top of the dialogs.

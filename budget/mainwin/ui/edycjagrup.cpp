@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -26,7 +27,10 @@ class GroupNameDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(GroupName::kMaxLength);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(GroupName::kMaxLength);
+      common::ui::restrictToCp1250(line);
+    }
     return editor;
   }
 };

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/field_checks.h"
 
 namespace budget::ui {
 
@@ -13,6 +14,7 @@ Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineE
   setModal(true);
   nazwa_->setObjectName("nazwa");
   nazwa_->setMaxLength(40);
+  common::ui::restrictToCp1250(nazwa_);
   auto* ok = dialogButton("  &OK    ", "ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

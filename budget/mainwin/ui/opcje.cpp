@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -60,6 +61,8 @@ Topcjebazy::Topcjebazy(std::function<void()> openHelp, QWidget* parent)
 QWidget* Topcjebazy::buildFields() {
   uzytkownik_->setObjectName("uzytkownik");
   uzytkownik_->setMaxLength(40);
+  common::ui::restrictToCp1250(uzytkownik_);
+  common::ui::restrictToCp1250(innedane_);
   innedane_->setObjectName("innedane");
   innedane_->setTabChangesFocus(true);
   biezacyokres_->setObjectName("biezacyokres");
@@ -116,27 +119,36 @@ QWidget* Topcjebazy::buildButtons(const std::function<void()>& openHelp) {
 }
 
 // Each button's work runs under the error handler; whatever happened, the
-// fields show the database afterwards.
+// dates and the period list show the database afterwards, while the fields
+// the user types in keep what was typed until "OK" or "Anuluj". The list keeps the period the user
+// chose (or the one the work left selected): never the loaded period by
+// default, so that a following button acts on what the user sees.
 void Topcjebazy::connectAction(QPushButton* button, void (Topcjebazy::*action)()) {
   connect(button, &QPushButton::clicked, this, [this, action] {
     if (!options_) return;
-    if (!runGuarded([this, action] { (this->*action)(); })) showView(options_->reload());
+    if (!runGuarded([this, action] { (this->*action)(); })) showView(options_->view());
   });
 }
 
 OptionsOutcome Topcjebazy::run(DatabaseOptions& options) {
   options_ = &options;
   outcome_ = OptionsOutcome::Cancelled;
-  showView(options.reload());
+  const OptionsView view = options.reload();
+  showTypedFields(view);
+  showView(view);
   uzytkownik_->setFocus();
   exec();
   options_ = nullptr;
   return outcome_;
 }
 
-void Topcjebazy::showView(const OptionsView& view) {
+void Topcjebazy::showTypedFields(const OptionsView& view) {
   uzytkownik_->setText(toQt(view.ownerName));
   innedane_->setPlainText(storedToEditor(view.otherData));
+  czypytac_->setChecked(view.askBeforeDelete);
+}
+
+void Topcjebazy::showView(const OptionsView& view) {
   datautworzenia_->setText(toQt(view.createdDate));
   ostatnizapis_->setText(toQt(view.lastSaveDate));
   iloscokresow_->setText(QString::number(view.periodCount));
@@ -145,7 +157,6 @@ void Topcjebazy::showView(const OptionsView& view) {
   biezacyokres_->setCurrentIndex(view.selectedPeriod - 1);
   pierwszywpis_->setText(toQt(view.periodCreatedDate));
   ostatniwpis_->setText(toQt(view.periodModifiedDate));
-  czypytac_->setChecked(view.askBeforeDelete);
 }
 
 OptionsFields Topcjebazy::fields() const {
@@ -161,38 +172,37 @@ OptionsFields Topcjebazy::fields() const {
 
 void Topcjebazy::renamePeriod() {
   options_->renamePeriod();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::addPeriod() {
   options_->addPeriod();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::deletePeriod() {
   options_->deletePeriod();
-  // The list keeps the selection the deletion left.
   showView(options_->view());
 }
 
 void Topcjebazy::changePassword() {
   options_->changePassword();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::editGroups() {
   options_->editGroups();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::importGroups() {
   options_->importGroups();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::exportGroups() {
   options_->exportGroups();
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::deleteDatabase() {
@@ -201,7 +211,7 @@ void Topcjebazy::deleteDatabase() {
     done(QDialog::Rejected);
     return;
   }
-  showView(options_->reload());
+  showView(options_->view());
 }
 
 void Topcjebazy::storeAndClose() {

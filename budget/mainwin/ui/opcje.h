@@ -27,6 +27,10 @@ class Topcjebazy : public QDialog {
   QWidget* buildFields();
   QWidget* buildButtons(const std::function<void()>& openHelp);
   void connectAction(QPushButton* button, void (Topcjebazy::*action)());
+  // The owner, other data and "Pytać o usuwanie danych": filled when the
+  // dialog opens only.
+  void showTypedFields(const OptionsView& view);
+  // The dates, the period count and the period list with its selection.
   void showView(const OptionsView& view);
   OptionsFields fields() const;
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/field_checks.h"
+
 namespace budget::ui {
 
 Tpodajhaslo::Tpodajhaslo(QWidget* parent)
@@ -16,7 +18,7 @@ Tpodajhaslo::Tpodajhaslo(QWidget* parent)
   auto* header = new QLabel("Podaj hasło dostępu");
   header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
   haslo1_->setObjectName("haslo1");
-  haslo1_->setEchoMode(QLineEdit::Password);
+  common::ui::makePasswordField(haslo1_);
   haslo1_->setMaxLength(10);
   auto* ok = new QPushButton("   &OK        ");
   ok->setObjectName("ok");

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/field_checks.h"
 
 namespace budget::ui {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 QLineEdit* passwordField(const char* name) {
   auto* field = new QLineEdit;
   field->setObjectName(name);
-  field->setEchoMode(QLineEdit::Password);
+  common::ui::makePasswordField(field);
   field->setMaxLength(10);
   return field;
 }

@@ -144,6 +144,32 @@ TEST_F(LifecycleTest, AnsweringNoWhenSwitchingDropsTheChanges) {
   EXPECT_TRUE(ui.messages.allAnswersUsed());
 }
 
+TEST_F(LifecycleTest, AnOpenThatDoesNotHappenKeepsTheChangesMarked) {
+  writeDatabase(db(), 1);
+  writeDatabase(db("inna"), 2);
+  lifecycle.open(db());
+  session.period().ledger(LedgerKind::Rozchod).row(0).amount = 99.0;
+  session.periodModified = true;
+
+  // "Nie" to saving, then the file chooser cancelled or a missing database.
+  ui.messages.answer({false, false});
+  ui.openChoices = {std::nullopt, db("brak")};
+  lifecycle.open();
+  lifecycle.open();
+  EXPECT_TRUE(session.databaseOpen);
+  EXPECT_TRUE(session.periodModified);
+  EXPECT_EQ(firstExpense(), 99.0);
+
+  // Only a database that replaces it drops the changes.
+  ui.messages.answer({false});
+  lifecycle.open(db("inna"));
+  EXPECT_FALSE(session.periodModified);
+  EXPECT_EQ(firstExpense(), 2.0);
+  lifecycle.open(db());
+  EXPECT_EQ(firstExpense(), 1.0);
+  EXPECT_TRUE(ui.messages.allAnswersUsed());
+}
+
 TEST_F(LifecycleTest, SwitchingToAnUnreadablePeriodReturnsToThePreviousOne) {
   writeDatabase(db(), 3);
   lifecycle.open(db());

@@ -208,6 +208,30 @@ TEST(RenamePeriod, NameOfTheSelectedPeriodIsCutToForty) {
   EXPECT_EQ(options.view().selectedPeriod, 2);
 }
 
+TEST(RenamePeriod, ANewNameMarksThePeriodModifiedAndStaysSelected) {
+  OptionsFixture f(3);
+  f.session.periodModified = false;
+  f.ui.periodNameAnswer = "okres 1";  // unchanged
+  auto options = f.options();
+  options.reload();
+  options.selectPeriod(1);
+  options.renamePeriod();
+  EXPECT_FALSE(f.session.periodModified);
+
+  f.ui.periodNameAnswer = "styczeń";
+  options.renamePeriod();
+  EXPECT_TRUE(f.session.periodModified);
+  EXPECT_EQ(options.view().selectedPeriod, 1);
+  EXPECT_EQ(f.session.currentPeriod, 3);
+
+  // The next button acts on the renamed period, not on the loaded one.
+  f.ui.messages.answer({true, false});  // delete it; do not save period 3 first
+  options.deletePeriod();
+  ASSERT_EQ(f.session.db().periodCount, 2);
+  EXPECT_EQ(f.session.db().periodEntry(1).name, "okres 2");
+  EXPECT_EQ(f.session.db().periodEntry(2).name, "okres 3");
+}
+
 TEST(ChangePassword, MessageAndPasswordFollowTheDialog) {
   struct Case {
     std::optional<std::string> typed;
