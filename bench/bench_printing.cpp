@@ -26,8 +26,9 @@ class FixedClock final : public common::Clock {
 };
 
 const char* const kDescriptions[] = {
-    "zakupy w sklepie", "żółta farba & pędzle", "rachunek za prąd", "bilety do kina",
-    "części do roweru (łańcuch)", "śniadanie", "czynsz za marzec", "prezent dla Łucji",
+    "zakupy w sklepie", "żółta farba & pędzle",       "rachunek za prąd",
+    "bilety do kina",   "części do roweru (łańcuch)", "śniadanie",
+    "czynsz za marzec", "prezent dla Łucji",
 };
 
 struct FullPeriod {
@@ -75,8 +76,8 @@ void BM_PrintLedgerToPdf(benchmark::State& state) {
   QFont font = QApplication::font();
   font.setPointSize(8);
   for (auto _ : state) {
-    const PrintDocument document = buildPrintDocument(selection, full.session, full.formats,
-                                                      "www.grosiwo.pl");
+    const PrintDocument document =
+        buildPrintDocument(selection, full.session, full.formats, "www.grosiwo.pl");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +80,20 @@ ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
   root->addWidget(band);
   root->addLayout(body);
   setFixedSize(640, 400);
+  // Tab follows the layout: each box and its name, the folders, the buttons.
+  QWidget* previous = nullptr;
+  for (const LedgerKind kind : kAllLedgers) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(boxes_[slot(kind)]), static_cast<QWidget*>(names_[slot(kind)])}) {
+      if (previous) setTabOrder(previous, next);
+      previous = next;
+    }
+  }
+  setTabOrder(previous, folders_);
+  setTabOrder(folders_, places_);
+  setTabOrder(places_, ok);
+  setTabOrder(ok, cancel);
+  boxes_[0]->setFocus();
 }
 
 QWidget* ExportDialog::buildNames(const QString& plannedHint) {
@@ -127,6 +141,12 @@ QWidget* ExportDialog::buildFolders() {
   folders_->setModel(model_);
   folders_->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) folders_->hideColumn(column);
+  scrollTimer_ = new QTimer(this);
+  scrollTimer_->setSingleShot(true);
+  scrollTimer_->setInterval(50);
+  connect(scrollTimer_, &QTimer::timeout, this, [this] {
+    folders_->scrollTo(folders_->currentIndex(), QAbstractItemView::PositionAtCenter);
+  });
   places_ = new QComboBox;
   places_->setObjectName("dysk");
   layout->addWidget(folders_, 1);
@@ -135,10 +155,33 @@ QWidget* ExportDialog::buildFolders() {
   connect(places_, &QComboBox::activated, this, [this](int index) {
     const QString path = places_->itemData(index).toString();
     folders_->setRootIndex(model_->index(path));
-    folders_->setCurrentIndex(model_->index(path));
+    pendingFolder_ = path;
+    showPendingFolder();
   });
+  // The model reads folders in the background: the chosen folder is shown
+  // again as its parents arrive, until the user picks another one.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (!pendingFolder_.isEmpty()) showPendingFolder();
+  });
+  connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (folders_->hasFocus() && model_->filePath(current) != pendingFolder_) {
+              pendingFolder_.clear();
+            }
+          });
   setFolder(QDir::currentPath());
   return panel;
+}
+
+void ExportDialog::showPendingFolder() {
+  const QModelIndex index = model_->index(pendingFolder_);
+  if (!index.isValid()) return;
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    folders_->expand(parent);
+  }
+  folders_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  // The model sorts what it has read a moment later; scroll once it settles.
+  scrollTimer_->start();
 }
 
 // The places a folder can be chosen from: the root folder, the home folder
@@ -159,10 +202,15 @@ QString ExportDialog::folder() const { return model_->filePath(folders_->current
 
 void ExportDialog::setFolder(const QString& path) {
   folders_->setRootIndex(model_->index(QDir::rootPath()));
-  const QModelIndex index = model_->index(path);
-  folders_->setCurrentIndex(index);
-  folders_->scrollTo(index);
   places_->setCurrentIndex(0);
+  pendingFolder_ = path;
+  showPendingFolder();
+}
+
+// The tree scrolls to the chosen folder once it has its size.
+void ExportDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  scrollTimer_->start();
 }
 
 std::optional<LedgerKind> ExportDialog::ledgerOfField(QObject* field) const {

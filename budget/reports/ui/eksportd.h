@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
 class QLineEdit;
+class QTimer;
 class QTreeView;
 
 namespace budget::ui {
@@ -36,12 +37,14 @@ class ExportDialog : public QDialog {
   ExportDialog(const QString& objectName, const QString& banner, const QString& plannedHint,
                QWidget* parent);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   static std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
   QWidget* buildNames(const QString& plannedHint);
   QWidget* buildFolders();
   void fillPlaces();
+  void showPendingFolder();
   std::optional<LedgerKind> ledgerOfField(QObject* field) const;
 
   std::array<QCheckBox*, kLedgerCount> boxes_{};
@@ -49,6 +52,8 @@ class ExportDialog : public QDialog {
   QFileSystemModel* model_ = nullptr;
   QTreeView* folders_ = nullptr;
   QComboBox* places_ = nullptr;
+  QTimer* scrollTimer_ = nullptr;
+  QString pendingFolder_;  // the folder to show once the model has read it
 };
 
 // "Zapisz dane jako tekst (*.txt)".
