@@ -287,7 +287,8 @@ class LedgerGridsTest : public QObject {
                                     "Szukaj", "Sortuj", "Drukuj", "Opis konta 3", "Pomoc"}));
     QCOMPARE(page->button(LedgerButton::Add)->toolTip(),
              QString("Dopisuje nową pozycję do Rachunek Bankowy 3 bankowe (INS)"));
-    QVERIFY(!page->button(LedgerButton::Sort)->isEnabled());  // sorting is not wired here
+    QVERIFY(page->button(LedgerButton::Sort)->isEnabled());
+    QVERIFY(!page->button(LedgerButton::Print)->isEnabled());  // printing is not wired here
 
     QSignalSpy copyPlanned(tabs_.get(), &LedgerTabs::copyPlannedRequested);
     tabs_->page(LedgerKind::Planowanie)->button(LedgerButton::CopyPlanned)->click();

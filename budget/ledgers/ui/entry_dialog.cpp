@@ -18,16 +18,12 @@
 
 namespace budget::ui {
 
-namespace {
-
 QFrame* greyStrip() {
   auto* strip = new QFrame;
   strip->setFixedWidth(14);
   strip->setStyleSheet("background: #808080;");
   return strip;
 }
-
-}  // namespace
 
 QLabel* dialogBand(const QString& text) {
   auto* label = new QLabel(text);

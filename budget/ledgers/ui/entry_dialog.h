@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -92,6 +93,9 @@ class EntryDialog : public QDialog {
 
 // The black band with white bold text at the top of the dialogs.
 QLabel* dialogBand(const QString& text);
+
+// The grey strip down the left side of the dialogs.
+QFrame* greyStrip();
 
 // "&OK" (given, connected by the caller) and the cancel button, right-aligned.
 QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton* ok, const QString& cancelCaption);

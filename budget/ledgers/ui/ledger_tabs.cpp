@@ -6,7 +6,9 @@
 #include <QTableView>
 
 #include "budget/ledgers/ui/ledger_model.h"
+#include "budget/ledgers/ui/ledger_tool_commands.h"
 #include "budget/ledgers/ui/qt_ledger_interaction.h"
+#include "budget/ledgers/ui/qt_ledger_tools_interaction.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -16,11 +18,7 @@ namespace {
 std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
 
 // Buttons whose operations other parts of the program provide.
-constexpr LedgerButton kButtonsBuiltElsewhere[] = {
-    LedgerButton::Series, LedgerButton::FixedItems,       LedgerButton::Search,
-    LedgerButton::Sort,   LedgerButton::PlannedToExpense, LedgerButton::ShoppingList,
-    LedgerButton::Print,
-};
+constexpr LedgerButton kButtonsBuiltElsewhere[] = {LedgerButton::ShoppingList, LedgerButton::Print};
 
 }  // namespace
 
@@ -31,8 +29,10 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
       formats_(formats),
       ownInteraction_(
           std::make_unique<QtLedgerInteraction>(session, formats, messages, dialogParent)),
+      toolsInteraction_(
+          std::make_unique<QtLedgerToolsInteraction>(session, formats, messages, dialogParent)),
       editor_(session, formats, *ownInteraction_, *this) {
-  build();
+  build(dialogParent);
 }
 
 LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
@@ -40,8 +40,10 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
     : QObject(parent),
       session_(session),
       formats_(formats),
+      toolsInteraction_(
+          std::make_unique<QtLedgerToolsInteraction>(session, formats, interaction, nullptr)),
       editor_(session, formats, interaction, *this) {
-  build();
+  build(nullptr);
 }
 
 LedgerTabs::~LedgerTabs() {
@@ -51,7 +53,7 @@ LedgerTabs::~LedgerTabs() {
   }
 }
 
-void LedgerTabs::build() {
+void LedgerTabs::build(QWidget* dialogParent) {
   for (const LedgerKind kind : kAllLedgers) {
     auto* model = new LedgerModel(session_, formats_, kind, this);
     auto* page = new LedgerPage(model);
@@ -64,6 +66,10 @@ void LedgerTabs::build() {
             [this, kind](GridCommand command) { onGridCommand(kind, command); });
   }
   for (const LedgerButton button : kButtonsBuiltElsewhere) setButtonEnabled(button, false);
+  LedgerDisplay& display = *this;
+  tools_ = new LedgerToolCommands(
+      session_, formats_, editor_, display, *toolsInteraction_,
+      [this](LedgerKind kind) { return page(kind); }, dialogParent, this);
 }
 
 LedgerPage* LedgerTabs::page(LedgerKind kind) const { return pages_[slot(kind)]; }
@@ -85,10 +91,12 @@ void LedgerTabs::refreshAll() {
 
 void LedgerTabs::periodLoaded() {
   editor_.periodLoaded();
+  tools_->startNewSearch();
   refreshAll();
 }
 
 void LedgerTabs::enterTab(LedgerKind kind) {
+  tools_->startNewSearch();
   LedgerPage* shown = page(kind);
   shown->fitGridColumns();
   if (!shown->grid()->isHidden()) shown->grid()->setFocus();
@@ -160,6 +168,21 @@ void LedgerTabs::onButton(LedgerKind kind, LedgerButton button) {
       break;
     case LedgerButton::AccountInfo:
       editAccountInfo(kind);
+      break;
+    case LedgerButton::Series:
+      run([&] { tools_->addSeries(kind); });
+      break;
+    case LedgerButton::FixedItems:
+      run([&] { tools_->editFixedItems(kind); });
+      break;
+    case LedgerButton::Search:
+      tools_->openSearch(kind);
+      break;
+    case LedgerButton::Sort:
+      run([&] { tools_->sort(kind); });
+      break;
+    case LedgerButton::PlannedToExpense:
+      run([&] { tools_->plannedToExpense(); });
       break;
     case LedgerButton::CopyPlanned:
       emit copyPlannedRequested();

@@ -17,6 +17,7 @@
 
 #include "budget/data/session.h"
 #include "budget/ledgers/ledger_editor.h"
+#include "budget/ledgers/ledger_tools_interaction.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "common/formats.h"
 
@@ -27,6 +28,7 @@ class MessageDialogs;
 namespace budget::ui {
 
 class LedgerModel;
+class LedgerToolCommands;
 
 class LedgerTabs : public QObject, private LedgerDisplay {
   Q_OBJECT
@@ -42,6 +44,8 @@ class LedgerTabs : public QObject, private LedgerDisplay {
 
   LedgerPage* page(LedgerKind kind) const;
   LedgerModel* model(LedgerKind kind) const;
+  // Sorting, searching, series, fixed items, planned to expense.
+  LedgerToolCommands* tools() const { return tools_; }
 
   // Rebuilds every grid, count box and account strip from the session.
   void refreshAll();
@@ -71,8 +75,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   void periodModifiedChanged(bool modified);
   // Undo exchanged kind's ledger: its tab should become the active one.
   void showLedgerRequested(budget::LedgerKind kind);
-  // A button whose operation lives elsewhere (series, fixed items, search,
-  // sort, print, planned to expense, shopping list).
+  // A button whose operation lives elsewhere (print, shopping list).
   void operationRequested(budget::LedgerKind kind, budget::ui::LedgerButton button);
   // "Kopiuj do ..." on the Planowanie tab.
   void copyPlannedRequested();
@@ -80,7 +83,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   void helpRequested();
 
  private:
-  void build();
+  void build(QWidget* dialogParent);
   void onButton(LedgerKind kind, LedgerButton button);
   void onGridCommand(LedgerKind kind, GridCommand command);
   template <typename Operation>
@@ -96,7 +99,9 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   Session& session_;
   const common::Formats& formats_;
   std::unique_ptr<LedgerInteraction> ownInteraction_;
+  std::unique_ptr<LedgerToolsInteraction> toolsInteraction_;
   LedgerEditor editor_;
+  LedgerToolCommands* tools_ = nullptr;
   std::array<LedgerModel*, kLedgerCount> models_{};
   std::array<QPointer<LedgerPage>, kLedgerCount> pages_{};
 };
