@@ -1,6 +1,7 @@
 // The ledger tools on screen: the find dialog (Enter finds the next row, Esc
-// closes it, F3 repeats in the dialog and in the window) and a series added
-// end to end through the real "Dopisz ekstra" dialog.
+// closes it, F3 repeats in the dialog and in the window), a series added
+// end to end through the real "Dopisz ekstra" dialog, and the checks of the
+// counts and amounts typed into the new dialogs.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -135,6 +136,33 @@ class LedgerToolsTest : public QObject {
     QCOMPARE(session_->period().ledger(LedgerKind::Rozchod).count(), 60);
     QCOMPARE(messages_->texts(), (std::vector<std::string>{"Podaj liczbę od 1 do 999"}));
     QVERIFY(!session_->periodModified);
+  }
+
+  void amountsThatCannotBeReadAreRefused() {
+    testing_support::answerModalDialog(
+        "Tdopiszspecjalnie",
+        [](QDialog* dialog) {
+          dialog->findChild<QLineEdit*>("wartosc")->setText("12a");
+          dialog->findChild<QPushButton*>("ok")->click();
+          QVERIFY(dialog->isVisible());
+        },
+        [this] { page()->button(LedgerButton::Series)->click(); });
+    testing_support::answerModalDialog(
+        "Tfstalyr",
+        [](QDialog* dialog) {
+          auto* amount = dialog->findChild<QLineEdit*>("wartosc2");
+          amount->setText("8OO");
+          dialog->findChild<QPushButton*>("dodajRozchod")->click();
+          QVERIFY(dialog->isVisible());
+          amount->setText("1 200,50");
+          dialog->findChild<QPushButton*>("ok")->click();
+          QVERIFY(!dialog->isVisible());
+        },
+        [this] { page()->button(LedgerButton::FixedItems)->click(); });
+    QCOMPARE(messages_->texts(),
+             (std::vector<std::string>{"Niepoprawna kwota", "Niepoprawna kwota"}));
+    QCOMPARE(session_->period().ledger(LedgerKind::Rozchod).count(), 60);
+    QCOMPARE(session_->period().fixedExpenses[1].amount, 1200.5);
   }
 
  private:

@@ -20,6 +20,7 @@
 #include "common/date_text.h"
 #include "common/messages.h"
 #include "common/ui/date_field.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -50,6 +51,7 @@ Tdopiszspecjalnie::Tdopiszspecjalnie(const common::Formats& formats,
       iledni_(countField("iledni")),
       ilerazy_(countField("ilerazy")) {
   setObjectName("Tdopiszspecjalnie");
+  common::ui::restrictToCp1250(opis_);
   setWindowTitle("Dopisz ekstra");
   setModal(true);
 
@@ -221,7 +223,7 @@ bool Tdopiszspecjalnie::countsAcceptable() {
 
 SeriesForm Tdopiszspecjalnie::read() const {
   SeriesForm form;
-  form.amount = common::ui::fromQt(wartosc_->text());
+  form.amount = common::ui::typedAmount(wartosc_);
   form.position = grupa_ ? std::max(grupa_->currentIndex(), 0) : 0;
   form.description = common::ui::fromQt(opis_->currentText());
   form.from = dataod_->dateText();
@@ -235,6 +237,7 @@ SeriesForm Tdopiszspecjalnie::read() const {
 }
 
 void Tdopiszspecjalnie::confirm() {
+  if (!common::ui::acceptAmountField(wartosc_, messages_)) return;
   if (!countsAcceptable()) return;
   if (onOk_ && onOk_(read())) accept();
 }

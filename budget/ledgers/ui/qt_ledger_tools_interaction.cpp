@@ -21,8 +21,8 @@ QtLedgerToolsInteraction::QtLedgerToolsInteraction(const Session& session,
       sort2_(new Tsort2(parent)),
       series_(new Tdopiszspecjalnie(formats, messages, parent)),
       series2_(new Tdopiszspecjalnie2(formats, messages, parent)),
-      fixedIncomes_(new Tfstalyp(parent)),
-      fixedExpenses_(new Tfstalyr(parent)),
+      fixedIncomes_(new Tfstalyp(messages, parent)),
+      fixedExpenses_(new Tfstalyr(messages, parent)),
       toExpenses_(new Tdorozchodow(parent)) {}
 
 void QtLedgerToolsInteraction::showInfo(std::string_view text, std::string_view title) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "budget/ledgers/ui/entry_dialog.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -24,8 +25,9 @@ QString numbered(const char* name, int k) { return QString(name) + QString::numb
 }  // namespace
 
 FixedItemsDialog::FixedItemsDialog(const QString& caption, const QString& band,
-                                   const char* objectName, QWidget* parent)
-    : QDialog(parent), lines_(new QGridLayout), buttons_(new QVBoxLayout) {
+                                   const char* objectName, common::MessageDialogs& messages,
+                                   QWidget* parent)
+    : QDialog(parent), lines_(new QGridLayout), messages_(messages), buttons_(new QVBoxLayout) {
   setObjectName(objectName);
   setWindowTitle(caption);
   setModal(true);
@@ -77,6 +79,7 @@ void FixedItemsDialog::buildLine(int k, const QString& checkHint, const QString&
   amount->installEventFilter(this);
   QComboBox* description =
       descriptionCombo(numbered("opis", k).toLatin1().constData(), descriptionHint);
+  common::ui::restrictToCp1250(description);
   lines_->addWidget(check, k + 1, 0, Qt::AlignCenter);
   lines_->addWidget(amount, k + 1, firstColumn);
   lines_->addWidget(description, k + 1, firstColumn + 1);
@@ -102,7 +105,11 @@ FixedItemsChoice FixedItemsDialog::show() {
   return choice_;
 }
 
+// Every way out saves the lines, so every way out checks the amounts.
 void FixedItemsDialog::close(FixedItemsChoice choice) {
+  for (QLineEdit* amount : amount_) {
+    if (!common::ui::acceptAmountField(amount, messages_)) return;
+  }
   choice_ = choice;
   accept();
 }
@@ -118,9 +125,9 @@ bool FixedItemsDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-Tfstalyp::Tfstalyp(QWidget* parent)
+Tfstalyp::Tfstalyp(common::MessageDialogs& messages, QWidget* parent)
     : FixedItemsDialog("Stałe przychody (np. comiesięczna pensja)",
-                       "Wprowadź informacje o stałych przychodach", "Tfstalyp", parent) {
+                       "Wprowadź informacje o stałych przychodach", "Tfstalyp", messages, parent) {
   lines_->addWidget(new QLabel("zaznacz:"), 0, 0);
   lines_->addWidget(new QLabel("wartość"), 0, 1);
   lines_->addWidget(new QLabel("opis"), 0, 2);
@@ -151,15 +158,15 @@ FixedIncomesForm Tfstalyp::edit(const FixedIncomesForm& initial, const QStringLi
   for (int k = 0; k < kFixedSlotCount; ++k) {
     const auto slot = static_cast<std::size_t>(k);
     form.lines[slot] = {active_[slot]->isChecked(), common::ui::fromQt(day_[slot]->text()),
-                        common::ui::fromQt(amount_[slot]->text()),
+                        common::ui::typedAmount(amount_[slot]),
                         common::ui::fromQt(description_[slot]->currentText())};
   }
   return form;
 }
 
-Tfstalyr::Tfstalyr(QWidget* parent)
+Tfstalyr::Tfstalyr(common::MessageDialogs& messages, QWidget* parent)
     : FixedItemsDialog("Stałe wydatki (np. czynsz)", "Wprowadź informacje o stałych wydatkach",
-                       "Tfstalyr", parent) {
+                       "Tfstalyr", messages, parent) {
   lines_->addWidget(new QLabel("zaznacz"), 0, 0);
   lines_->addWidget(new QLabel("grupa"), 0, 1);
   lines_->addWidget(new QLabel("wartość"), 0, 2);
@@ -198,7 +205,7 @@ FixedExpensesForm Tfstalyr::edit(const FixedExpensesForm& initial, const QString
   for (int k = 0; k < kFixedSlotCount; ++k) {
     const auto slot = static_cast<std::size_t>(k);
     form.lines[slot] = {active_[slot]->isChecked(), group_[slot]->currentIndex(),
-                        common::ui::fromQt(amount_[slot]->text()),
+                        common::ui::typedAmount(amount_[slot]),
                         common::ui::fromQt(description_[slot]->currentText())};
   }
   return form;

@@ -9,6 +9,10 @@
 
 #include "budget/ledgers/ledger_tools_interaction.h"
 
+namespace common {
+class MessageDialogs;
+}
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -28,7 +32,7 @@ class FixedItemsDialog : public QDialog {
 
  protected:
   FixedItemsDialog(const QString& caption, const QString& band, const char* objectName,
-                   QWidget* parent);
+                   common::MessageDialogs& messages, QWidget* parent);
 
   // Adds a closing button that reports choice.
   QPushButton* addButton(const QString& caption, const QString& hint, const char* objectName,
@@ -50,6 +54,7 @@ class FixedItemsDialog : public QDialog {
  private:
   void close(FixedItemsChoice choice);
 
+  common::MessageDialogs& messages_;
   QVBoxLayout* buttons_;
   FixedItemsChoice choice_ = FixedItemsChoice::Close;
 };
@@ -58,7 +63,7 @@ class Tfstalyp : public FixedItemsDialog {
   Q_OBJECT
 
  public:
-  explicit Tfstalyp(QWidget* parent);
+  Tfstalyp(common::MessageDialogs& messages, QWidget* parent);
   FixedIncomesForm edit(const FixedIncomesForm& initial, const QStringList& dictionary);
 
  private:
@@ -69,7 +74,7 @@ class Tfstalyr : public FixedItemsDialog {
   Q_OBJECT
 
  public:
-  explicit Tfstalyr(QWidget* parent);
+  Tfstalyr(common::MessageDialogs& messages, QWidget* parent);
   FixedExpensesForm edit(const FixedExpensesForm& initial, const QStringList& groups,
                          const QStringList& dictionary);
 

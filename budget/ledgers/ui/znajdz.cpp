@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -26,6 +27,7 @@ Tznajdz::Tznajdz(QWidget* parent)
   setWindowTitle("Znajdź");
   setModal(false);
   text_->setObjectName("szukanyTekst");
+  common::ui::restrictToCp1250(text_);
   text_->setMinimumWidth(220);
   matchCase_->setObjectName("wielkoscLiter");
   up_->setObjectName("wGore");
