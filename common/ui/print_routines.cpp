@@ -1,10 +1,8 @@
 #include "common/ui/print_routines.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +13,7 @@ namespace {
 
 constexpr int kTextLineWidth = 1250;
 constexpr int kTextLineHeight = 600;
+constexpr long double kScreenDpi = 96.0L;
 constexpr int kTextFlags = Qt::TextWordWrap;  // no mnemonics: "&" prints as itself
 
 // Line breaks of stored texts (CR LF) as Qt lays text out.
@@ -28,10 +27,11 @@ QString cellText(const std::string& cp1250) {
 }  // namespace
 
 PrintScale PrintScale::forDevice(const QPaintDevice& device) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const long double screenDpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-  return PrintScale(static_cast<long double>(device.logicalDpiY()) /
-                    (screenDpi > 0 ? screenDpi : 96.0L));
+  // Widths are given in the panel's pixels and text in points. Taking the
+  // screen as 96 dpi (Qt's device-independent pixel) keeps the two in the
+  // proportion the widths were chosen for, so a desktop with larger fonts
+  // (a higher logical dpi) does not print dates cut off by their columns.
+  return PrintScale(static_cast<long double>(device.logicalDpiY()) / kScreenDpi);
 }
 
 int PrintScale::operator()(double units) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Table printouts on any QPrinter (a real printer or a PDF file), shared by
 // both programs. Lengths are given in screen pixels and scaled by r, the
-// printer's vertical resolution over the screen's; every printout is a page
+// printer's vertical resolution over a screen's; every printout is a page
 // line, a title line and a table of rows 16 pixels high, continued on further
 // pages as needed.
 
@@ -30,11 +30,12 @@ class PrinterError : public std::runtime_error {
 inline constexpr int kPrintLineStep = 16;
 inline constexpr int kPrintMargin = 5;
 
-// Screen pixels to printer dots: units times r, rounded half to even.
+// Screen pixels to printer dots: units times r, rounded half to even. r is
+// the printer's vertical resolution over the 96 dpi of a screen pixel.
 class PrintScale {
  public:
   explicit PrintScale(long double factor) : factor_(factor) {}
-  // r for the device, against the primary screen's vertical resolution.
+  // r for the device.
   static PrintScale forDevice(const QPaintDevice& device);
 
   long double factor() const { return factor_; }

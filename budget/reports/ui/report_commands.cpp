@@ -1,7 +1,9 @@
 #include "budget/reports/ui/report_commands.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include "budget/data/session.h"
 #include "budget/reports/print_tables.h"
@@ -49,7 +51,10 @@ void ReportCommands::openPrintPanel() { printPanel().exec(); }
 void ReportCommands::setUpPrinter() {
   // A cancelled dialog leaves the printer as it was; that is no failure.
   QPrintDialog dialog(printer_.get(), &printPanel());
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  // The dialog only sets the printer up here; "&Drukuj" of the panel prints.
+  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText("&OK");
+  }
   dialog.exec();
 }
 
