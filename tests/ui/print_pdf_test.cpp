@@ -14,6 +14,7 @@
 #include "budget/reports/ui/drukowanie.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
+#include "common/ui/print_routines.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_messages.h"
 
@@ -69,6 +70,14 @@ class PrintPdfTest : public QObject {
     QFile::remove(pdf_);
     reports_->printer().setOutputFormat(QPrinter::PdfFormat);
     reports_->printer().setOutputFileName(pdf_);
+  }
+
+  void scaleRoundsHalvesToEven() {
+    const common::ui::PrintScale r(1.25L);
+    QCOMPARE(r(2), 2);  // 2.5
+    QCOMPARE(r(6), 8);  // 7.5
+    QCOMPARE(r(16), 20);
+    QCOMPARE(common::ui::PrintScale(6.25L)(5), 31);  // 31.25, the margin at 600 dpi
   }
 
   void firstPageLineTitleAndColumns() {
