@@ -1,0 +1,175 @@
+// The register's two files: sizes, defaults, the count, every reserved byte
+// kept, and what a damaged start does to the files it could not use.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+#include "tests/support/temp_dir.h"
+#include "verozize/meter_files.h"
+
+namespace verozize {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+std::vector<unsigned char> randomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<unsigned char> bytes(size);
+  for (auto& b : bytes) b = static_cast<unsigned char>(random());
+  return bytes;
+}
+
+// A readings file of `count` readings dated 01-0m-2020, reserved bytes random.
+std::vector<unsigned char> readingsFile(int count, unsigned seed = 7) {
+  std::vector<unsigned char> bytes = randomBytes(kReadingsFileSize, seed);
+  for (int i = 0; i < kReadingSlots; ++i) {
+    MeterReading slot;
+    std::copy_n(bytes.begin() + i * kReadingRecordSize, kReadingRecordSize, slot.bytes().begin());
+    if (i < count) {
+      slot.setKind(1 + i % 4);
+      slot.setDate("01-0" + std::to_string(1 + i % 9) + "-2020");
+      slot.setValue(100.0 + i);
+    } else {
+      slot.setKind(0);
+      slot.setDate("");
+      slot.setValue(0);
+    }
+    std::copy(slot.bytes().begin(), slot.bytes().end(), bytes.begin() + i * kReadingRecordSize);
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> kindsFile(unsigned seed = 3) {
+  std::vector<unsigned char> bytes = randomBytes(kKindsFileSize, seed);
+  for (int k = 0; k < kKindCount; ++k) bytes[k * kKindRecordSize] = 5;  // valid name lengths
+  return bytes;
+}
+
+TEST(MeterFiles, FirstStartGivesDefaultsAndSavesBothFilesWithTheirSizes) {
+  TempDir dir;
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 0);
+  EXPECT_EQ(store.data().kind(1).name(), "Energia elektryczna");
+  EXPECT_EQ(common::cp1250ToUtf8(store.data().kind(3).name()), "Ciepła woda");
+  EXPECT_EQ(store.data().kind(4).name(), "Zimna woda");
+  EXPECT_EQ(store.data().kind(5).name(), "Inny 1");
+  EXPECT_EQ(store.data().kind(50).name(), "Inny 46");
+  for (int k = 1; k <= kKindCount; ++k) EXPECT_EQ(store.data().kind(k).price(), 0);
+  EXPECT_TRUE(store.needsSave());
+  store.SaveMeterRegister();
+  EXPECT_EQ(fs::file_size(dir.path() / "dane.edt"), 2400u);
+  EXPECT_EQ(fs::file_size(dir.path() / "rodzaje.edt"), 52000u);
+}
+
+TEST(MeterFiles, LoadAndSaveKeepEveryByte) {
+  TempDir dir;
+  const auto kinds = kindsFile();
+  const auto readings = readingsFile(12);
+  writeBytes(dir.path() / "dane.edt", kinds);
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 12);
+  EXPECT_TRUE(store.setAsideFiles().empty());
+  store.SaveMeterRegister();
+  EXPECT_EQ(readBytes(dir.path() / "dane.edt"), kinds);
+  EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt"), readings);
+}
+
+TEST(MeterFiles, LongerFilesAreReadUpToTheirBlock) {
+  TempDir dir;
+  auto kinds = kindsFile();
+  auto readings = readingsFile(3);
+  kinds.resize(kKindsFileSize + 100, 'x');
+  readings.resize(kReadingsFileSize + 7, 'y');
+  writeBytes(dir.path() / "dane.edt", kinds);
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 3);
+  EXPECT_TRUE(store.setAsideFiles().empty());
+}
+
+TEST(MeterFiles, TheCountEndsAtTheFirstEmptyDate) {
+  TempDir dir;
+  auto readings = readingsFile(8);
+  readings[4 * kReadingRecordSize + 4] = 0;  // slot 5: empty date
+  writeBytes(dir.path() / "dane.edt", kindsFile());
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 4);
+  // Slots 6..8 would come back once slot 5 is filled: they are cleared, and
+  // the file they came from is kept aside.
+  EXPECT_TRUE(store.data().reading(6).date().empty());
+  EXPECT_EQ(store.setAsideFiles().size(), 1u);
+}
+
+// Every way a start cannot use the files: defaults, no readings, and each
+// existing file kept until the user changes something.
+TEST(MeterFiles, ADamagedStartKeepsTheFilesItCouldNotUse) {
+  struct Case {
+    const char* name;
+    bool kinds;
+    std::size_t kindsSize;
+    bool readings;
+    std::size_t readingsSize;
+  };
+  const Case cases[] = {
+      {"readings missing", true, kKindsFileSize, false, 0},
+      {"readings short", true, kKindsFileSize, true, kReadingsFileSize - 1},
+      {"kinds short", true, 100, true, kReadingsFileSize},
+      {"kinds missing", false, 0, true, kReadingsFileSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    auto kinds = kindsFile();
+    auto readings = readingsFile(6);
+    kinds.resize(c.kindsSize);
+    readings.resize(c.readingsSize);
+    if (c.kinds) writeBytes(dir.path() / "dane.edt", kinds);
+    if (c.readings) writeBytes(dir.path() / "rodzaje.edt", readings);
+    MeterStore store(dir.path());
+    store.LoadMeterRegister();
+    EXPECT_EQ(store.data().count(), 0);
+    EXPECT_EQ(store.data().kind(1).name(), "Energia elektryczna");
+    EXPECT_FALSE(store.needsSave());
+
+    store.data().AddReading(1, "01-01-2021", 5);
+    store.markModified();
+    EXPECT_TRUE(store.needsSave());
+    store.SaveMeterRegister();
+    if (c.kinds) {
+      EXPECT_EQ(readBytes(dir.path() / "dane.edt.bak"), kinds);
+    }
+    if (c.readings) {
+      EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt.bak"), readings);
+    }
+    EXPECT_EQ(fs::file_size(dir.path() / "rodzaje.edt"), kReadingsFileSize);
+    EXPECT_TRUE(store.setAsideFiles().empty());
+  }
+}
+
+TEST(MeterFiles, AFailedKindsWriteLeavesTheReadingsFileUnwritten) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "dane.edt");  // cannot be replaced by a file
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  store.data().AddReading(2, "02-02-2022", 1);
+  store.markModified();
+  EXPECT_THROW(store.SaveMeterRegister(), common::FileError);
+  EXPECT_FALSE(fs::exists(dir.path() / "rodzaje.edt"));
+  EXPECT_TRUE(store.modified());
+}
+
+}  // namespace
+}  // namespace verozize
