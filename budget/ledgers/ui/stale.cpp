@@ -181,6 +181,16 @@ Tfstalyr::Tfstalyr(common::MessageDialogs& messages, QWidget* parent)
     buildLine(k, "Uwzględnij wskazaną pozycję przy dodawaniu do tablicy wydatków",
               "Kwota wydatku w złotych", "Opis wydatku", 2);
   }
+  // Tab goes along each line as it reads: tick, group, amount, description.
+  QWidget* previous = nullptr;
+  for (std::size_t k = 0; k < kFixedSlotCount; ++k) {
+    for (QWidget* field :
+         {static_cast<QWidget*>(active_[k]), static_cast<QWidget*>(group_[k]),
+          static_cast<QWidget*>(amount_[k]), static_cast<QWidget*>(description_[k])}) {
+      if (previous) setTabOrder(previous, field);
+      previous = field;
+    }
+  }
   addButton("Dodaj zaznaczone do tabeli planowanie",
             "Dodaje zaznaczone (aktywne) pozycje do tablicy planowania z datą dzisiejszą",
             "dodajPlanowanie", FixedItemsChoice::AddToPlanned);
