@@ -1,11 +1,12 @@
 #include "common/ui/date_field.h"
 
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QToolButton>
-#include <QWidgetAction>
+#include <QVBoxLayout>
 
 #include "common/date_text.h"
 #include "common/ui/qtext.h"
@@ -18,12 +19,14 @@ DateField::DateField(const common::Formats& formats, const QString& fieldName,
       formats_(formats),
       edit_(new QLineEdit),
       button_(new QToolButton),
-      popup_(new QMenu(this)) {
+      popup_(new QFrame(this, Qt::Popup)) {
   // The separator is escaped so that it is never taken for a mask symbol.
   const QString separator = QString("\\") + QLatin1Char(formats.dateSeparator());
   edit_->setObjectName(fieldName);
   edit_->setInputMask("99" + separator + "99" + separator + "9999;_");
   edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance("00-00-00000") + 12);
+  edit_->installEventFilter(this);
+  popup_->setFrameShape(QFrame::Box);
 
   button_->setObjectName(calendarName.isEmpty() ? fieldName + "Kalendarz" : calendarName);
   button_->setArrowType(Qt::DownArrow);
@@ -36,6 +39,18 @@ DateField::DateField(const common::Formats& formats, const QString& fieldName,
   layout->setSpacing(1);
   layout->addWidget(edit_);
   layout->addWidget(button_);
+}
+
+bool DateField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool altDown = key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier);
+    if (altDown || (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier)) {
+      openCalendar();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QString DateField::text() const { return edit_->text(); }
@@ -51,15 +66,16 @@ std::string DateField::dateText() const {
 void DateField::setDateText(std::string_view date) { edit_->setText(toQt(date)); }
 
 // The calendar opens at the field's day, or at today when the field holds
-// no readable date.
+// no readable date. Esc reaches the popup, which closes itself; the focus
+// then goes back to the field.
 void DateField::openCalendar() {
   if (!calendar_) {
-    calendar_ = new QCalendarWidget;
+    calendar_ = new QCalendarWidget(popup_);
     calendar_->setGridVisible(true);
     calendar_->setFirstDayOfWeek(Qt::Monday);
-    auto* holder = new QWidgetAction(popup_);
-    holder->setDefaultWidget(calendar_);
-    popup_->addAction(holder);
+    auto* layout = new QVBoxLayout(popup_);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(calendar_);
     connect(calendar_, &QCalendarWidget::clicked, this, &DateField::pick);
     connect(calendar_, &QCalendarWidget::activated, this, &DateField::pick);
   }
@@ -67,13 +83,16 @@ void DateField::openCalendar() {
   const QDate shown = day ? QDate(day->year, day->month, day->day) : QDate();
   const common::CivilDate today = formats_.today();
   calendar_->setSelectedDate(shown.isValid() ? shown : QDate(today.year, today.month, today.day));
-  popup_->popup(mapToGlobal(QPoint(0, height())));
+  popup_->move(mapToGlobal(QPoint(0, height())));
+  popup_->show();
+  calendar_->setFocus(Qt::PopupFocusReason);
 }
 
 void DateField::pick(const QDate& day) {
   setDateText(common::makeDateText(day.day(), day.month(), day.year(), formats_.dateSeparator()));
   popup_->close();
-  edit_->setFocus();
+  // As the focus coming back from the popup: the field was not entered anew.
+  edit_->setFocus(Qt::PopupFocusReason);
   emit datePicked();
 }
 

@@ -2,7 +2,9 @@
 // A date field: a masked edit for "dd-mm-yyyy" (with the system date
 // separator) and a calendar drop-down button beside it. Picking a day writes
 // it into the field in the program's date format; the field may also stay
-// blank or incomplete, which its users resolve themselves.
+// blank or incomplete, which its users resolve themselves. Alt+Down and F4
+// open the calendar from the keyboard; it takes the arrows, Page Up/Down,
+// Enter (pick) and Esc (close), and the focus returns to the field.
 
 #include <QWidget>
 #include <string>
@@ -11,8 +13,8 @@
 #include "common/formats.h"
 
 class QCalendarWidget;
+class QFrame;
 class QLineEdit;
-class QMenu;
 class QToolButton;
 
 namespace common::ui {
@@ -42,6 +44,9 @@ class DateField : public QWidget {
   // A day was picked in the calendar and written into the field.
   void datePicked();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void openCalendar();
   void pick(const QDate& day);
@@ -49,7 +54,7 @@ class DateField : public QWidget {
   const common::Formats& formats_;
   QLineEdit* edit_;
   QToolButton* button_;
-  QMenu* popup_;
+  QFrame* popup_;
   QCalendarWidget* calendar_ = nullptr;  // created when first opened
 };
 

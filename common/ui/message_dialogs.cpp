@@ -22,8 +22,8 @@ QLabel* headerBand(const QString& word) {
 MessageDialogBase::MessageDialogBase(const QString& header, QWidget* parent)
     : QDialog(parent), text_(new QLabel), buttons_(new QWidget) {
   setModal(true);
-  setMinimumWidth(380);
   text_->setObjectName("komunikat");
+  text_->setMinimumWidth(348);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignCenter);
   text_->setMinimumHeight(70);
@@ -31,6 +31,8 @@ MessageDialogBase::MessageDialogBase(const QString& header, QWidget* parent)
   auto* buttonLayout = new QHBoxLayout(buttons_);
   buttonLayout->addStretch();
   auto* layout = new QVBoxLayout(this);
+  // A small fixed window: sized to its message at every showing.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(0, 0, 0, 8);
   layout->addWidget(headerBand(header));
   auto* body = new QVBoxLayout;

@@ -5,11 +5,13 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QBrush>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "budget/analysis/grid_text.h"
@@ -128,6 +130,26 @@ class AnalysisTabsTest : public QObject {
     QTest::keyClick(day, Qt::Key_Return);
     QCOMPARE(cell(tab.grid(), 0, 1), QString("0,00 "));
     QCOMPARE(cell(tab.grid(), 0, 2), QString("0 "));
+  }
+
+  // A day picked while the grid had the focus only fills the field (which
+  // takes the focus); leaving the field recomputes.
+  void calendarPickFromTheGridWaitsForTheFieldToBeLeft() {
+    add(LedgerKind::Przychod, "01-03-2011", 100.0);
+    ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowActive(&tab));
+    tab.recompute();
+    tab.focusGrid();
+    tab.findChild<QToolButton*>("DateTimePicker1")->click();
+    auto* calendar = tab.dayField()->findChild<QCalendarWidget*>();
+    QTRY_VERIFY(calendar && calendar->isVisible());
+    emit calendar->clicked(QDate(2011, 2, 28));
+    QCOMPARE(tab.dayField()->text(), QString("28-02-2011"));
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("100,00 "));
+    QTRY_COMPARE(QApplication::focusWidget(), tab.dayField()->edit());
+    tab.focusGrid();
+    QCOMPARE(cell(tab.grid(), 0, 1), QString("0,00 "));
   }
 
   void totalStatusTakesTheLatestDateOrReportsNoData() {

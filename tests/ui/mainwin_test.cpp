@@ -128,9 +128,14 @@ class MainWindowTest : public QObject {
                      "Z&apisz jako...", "Z&amknij bazę", "-", "Archiwizacja danych",
                      "Odtwórz z kopii zapasowej", "-", "Opcje programu Grosiwo", "Op&cje bazy", "-",
                      "Zablokuj program", "&Drukuj", "-", "Za&kończ Alt+F4"}));
+    QAction* quit = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->text() == "Za&kończ") quit = action;
+    }
+    QVERIFY(quit && quit->shortcuts().contains(QKeySequence("Ctrl+Q")));
     QCOMPARE(entries(window, "&Edycja"),
-             (QStringList{"&Cofnij Ctrl+Z", "&Wytnij Ctrl+X", "&Kopiuj Ctrl+C", "&Usuń Del",
-                          "Zaznacz wszystko Ctrl+A"}));
+             (QStringList{"&Cofnij Ctrl+Z", "-", "&Wytnij Ctrl+X", "&Kopiuj Ctrl+C", "&Usuń Del",
+                          "-", "Zaznacz wszystko Ctrl+A"}));
     QCOMPARE(
         entries(window, "&Narzędzia"),
         (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
@@ -234,6 +239,36 @@ class MainWindowTest : public QObject {
     karta->setCurrentIndex(0);
     karta->setCurrentIndex(11);
     QVERIFY(karta->widget(11)->findChild<QRadioButton*>("bilansw")->isChecked());
+  }
+
+  static QAction* action(const budget::ui::Tmain& window, const QString& text) {
+    for (QAction* candidate : window.findChildren<QAction*>()) {
+      if (candidate->text() == text) return candidate;
+    }
+    return nullptr;
+  }
+
+  // Only opening or closing a database, or loading a period, clears the undo.
+  void databaseOptionsLeaveTheUndoAlone() {
+    const std::string folder = dir_.dir() + "cofnij/";
+    std::filesystem::create_directories(folder);
+    budget::ui::Tmain window(setup());
+    window.lifecycle().open(writeTwoPeriodDatabase(folder));
+    window.findChild<QTabWidget*>("karta")->setCurrentIndex(4);  // "Przychód"
+    testing_support::answerModalDialog(
+        "Tedycjaprzychod",
+        [](QDialog* dialog) {
+          dialog->findChild<QLineEdit*>("wartosc")->setText("5");
+          dialog->accept();
+        },
+        [&] { action(window, "Dopisz")->trigger(); });
+    QAction* undo = action(window, "&Cofnij");
+    QVERIFY(undo->isEnabled());
+    testing_support::answerModalDialog(
+        "Topcjebazy", [](QDialog* dialog) { dialog->reject(); },
+        [&] { action(window, "Op&cje bazy")->trigger(); });
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(window.findChild<QTabWidget*>("karta")->currentIndex(), 4);
   }
 
   void databaseLookKeepsTheWindowSize() {

@@ -410,14 +410,19 @@ void Tmain::openDatabaseOptions() {
     messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
     return;
   }
+  const int periodBefore = session_.currentPeriod;
+  const int countBefore = session_.db().periodCount;
   const OptionsOutcome outcome =
       runDatabaseOptions(session_, formats_, optionsInteraction(), false);
   if (outcome == OptionsOutcome::DatabaseDeleted) {
     lifecycle_->databaseDeleted();
     return;
   }
-  // Adding or deleting a period inside the dialog may have loaded another one.
-  periodChanged();
+  // Adding or deleting a period inside the dialog loads a period; anything
+  // else (even "Anuluj") leaves the loaded rows and their undo alone.
+  if (session_.currentPeriod != periodBefore || session_.db().periodCount != countBefore) {
+    periodChanged();
+  }
   showDatabaseData();
   refreshCurrentTab();
 }

@@ -71,8 +71,10 @@ void Tmain::buildFileMenu() {
   connect(addAction(file, "&Drukuj", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { reports_->openPrintPanel(); }); });
   file->addSeparator();
-  connect(addAction(file, "Za&kończ", QKeySequence("Alt+F4")), &QAction::triggered, this,
-          &QWidget::close);
+  QAction* quit = addAction(file, "Za&kończ");
+  // Ctrl+Q as on the rest of the Linux desktop, beside the Alt+F4 of the menu.
+  quit->setShortcuts({QKeySequence("Alt+F4"), QKeySequence("Ctrl+Q")});
+  connect(quit, &QAction::triggered, this, &QWidget::close);
 }
 
 void Tmain::buildEditMenu() {
@@ -80,9 +82,11 @@ void Tmain::buildEditMenu() {
   undoAction_ = addAction(editMenu_, "&Cofnij", QKeySequence("Ctrl+Z"));
   undoAction_->setEnabled(false);
   connect(undoAction_, &QAction::triggered, this, [this] { guarded([this] { undoToggle(); }); });
+  editMenu_->addSeparator();
   cutAction_ = addAction(editMenu_, "&Wytnij", QKeySequence("Ctrl+X"));
   copyAction_ = addAction(editMenu_, "&Kopiuj", QKeySequence("Ctrl+C"));
   deleteAction_ = addAction(editMenu_, "&Usuń", QKeySequence(Qt::Key_Delete));
+  editMenu_->addSeparator();
   selectAllAction_ = addAction(editMenu_, "Zaznacz wszystko", QKeySequence("Ctrl+A"));
   connect(cutAction_, &QAction::triggered, this,
           [this] { guarded([this] { cutOnCurrentTab(); }); });

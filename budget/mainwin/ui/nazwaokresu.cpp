@@ -22,7 +22,8 @@ Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineE
   layout->addWidget(dialogHeader("Podaj nazwę okresu księgowania"));
   layout->addWidget(nazwa_);
   layout->addWidget(ok, 0, Qt::AlignCenter);
-  setMinimumWidth(340);
+  nazwa_->setMinimumWidth(320);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString Tnazwaokresu::ask(const QString& name) {

@@ -45,7 +45,8 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
   layout->addWidget(dialogHeader("Wpisz hasło i jego potwierdzenie"));
   layout->addLayout(fields);
   layout->addLayout(buttons);
-  setMinimumWidth(320);
+  haslo_->setMinimumWidth(200);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 std::optional<QString> Tpodaniehasla::ask(const QString& caption) {

@@ -35,6 +35,7 @@ Tusuwaniebazy::Tusuwaniebazy(QWidget* parent)
   buttons->addWidget(no);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(dialogHeader("Usuwanie bazy danych"));
   layout->addWidget(new QLabel("Za chwilę baza danych:"));
   layout->addWidget(database_);

@@ -36,7 +36,7 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
   layout->addWidget(okresy_);
   layout->addWidget(przeniesc_);
   layout->addLayout(buttons);
-  resize(380, 300);
+  setFixedSize(380, 300);
 }
 
 std::optional<PlannedCopyChoice> TwybierzOkres::choose(const QStringList& periodNames) {
