@@ -8,18 +8,11 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "common/cp1250.h"
 
 namespace common {
 namespace {
-
-// The path and the system's error text are UTF-8; the message is Windows-1250.
-[[noreturn]] void fail(const std::filesystem::path& file, int error) {
-  throw FileError(
-      cp("Nie można zapisać pliku " + file.string() + " (" + std::strerror(error) + ")"));
-}
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -28,22 +21,22 @@ bool writeAll(int fd, std::string_view bytes) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
 }
 
-// Creates a new temporary file next to the target. The kernel gives it the
-// rights of any new file (0666 less the umask); a file being replaced passes
-// its own rights on, so a file the user made private stays private.
-int createTemporary(const std::filesystem::path& file, std::string& temp) {
-  std::random_device random;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = file.string() + ".tmp" + std::to_string(random());
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return -1;
-  }
+// Opens the temporary file afresh. The kernel gives a new file the rights of
+// any new file (0666 less the umask); a file being replaced passes its own
+// rights on, so a file the user made private stays private. A symbolic link
+// in the temporary file's place is not followed.
+int openTemporary(const std::filesystem::path& file, const std::string& temp) {
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   struct stat existing {};
   if (fd >= 0 && ::stat(file.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
   return fd;
@@ -51,21 +44,52 @@ int createTemporary(const std::filesystem::path& file, std::string& temp) {
 
 }  // namespace
 
-void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-  std::string temp;
-  const int fd = createTemporary(file, temp);
-  if (fd < 0) fail(file, errno);
+FileError writeError(const std::filesystem::path& file, int error) {
+  return FileError(cp("Nie można zapisać pliku " + file.string() + " (" + std::strerror(error) + ")"));
+}
+
+std::filesystem::path temporaryPathOf(const std::filesystem::path& file) {
+  return std::filesystem::path(file.string() + ".tmp");
+}
+
+void writeTemporaryFile(const std::filesystem::path& file, std::string_view bytes) {
+  const std::string temp = temporaryPathOf(file).string();
+  const int fd = openTemporary(file, temp);
+  if (fd < 0) throw writeError(file, errno);
   const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
   const int error = errno;
   if (::close(fd) != 0 || !ok) {
+    const int reported = ok ? errno : error;
     ::unlink(temp.c_str());
-    fail(file, ok ? errno : error);
+    throw writeError(file, reported);
   }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    fail(file, renameError);
+}
+
+void replaceWithTemporary(const std::filesystem::path& file) {
+  const std::string temp = temporaryPathOf(file).string();
+  if (::rename(temp.c_str(), file.c_str()) != 0) throw writeError(file, errno);
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw writeError(folder, errno);
+  // Some file systems cannot sync a folder at all; what they keep is theirs.
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  const int error = errno;
+  ::close(fd);
+  if (!ok) throw writeError(folder, error);
+}
+
+void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+  writeTemporaryFile(file, bytes);
+  try {
+    replaceWithTemporary(file);
+  } catch (const FileError&) {
+    ::unlink(temporaryPathOf(file).c_str());
+    throw;
   }
+  syncFolder(file.parent_path());
 }
 
 std::string readWholeFile(const std::filesystem::path& file, bool* ok) {

@@ -1,7 +1,9 @@
 #pragma once
-// Crash-safe file writing: the new contents go to a temporary file in the
-// same folder, which is flushed and then renamed over the old file. A write
-// that fails (disk full, read-only folder) leaves the previous file intact.
+// Crash-safe file writing: the new contents go to a temporary file beside
+// the target (its name is the target's followed by ".tmp", so the next write
+// of the same file reuses it), which is flushed and then renamed over the old
+// file; the folder is synced after the rename. A write that fails (disk full,
+// read-only folder) leaves the previous file intact.
 
 #include <filesystem>
 #include <stdexcept>
@@ -17,10 +19,30 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The temporary file that every write of the file goes through.
+std::filesystem::path temporaryPathOf(const std::filesystem::path& file);
+
+// Writes the bytes to the file's temporary file and flushes them to the disk;
+// the file itself is not touched. The temporary file takes the rights of the
+// file it will replace. Throws FileError (naming the file) and removes the
+// temporary file on failure.
+void writeTemporaryFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames the file's temporary file over the file; throws FileError.
+void replaceWithTemporary(const std::filesystem::path& file);
+
+// Flushes the folder's entries (new names, removed names) to the disk.
+// Throws FileError.
+void syncFolder(const std::filesystem::path& folder);
+
 // Replaces (or creates) the file with the given bytes; throws FileError.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Reads the whole file; empty when it cannot be read.
 std::string readWholeFile(const std::filesystem::path& file, bool* ok = nullptr);
+
+// The error text for a file that could not be written, with the system's
+// reason (Windows-1250).
+FileError writeError(const std::filesystem::path& file, int error);
 
 }  // namespace common

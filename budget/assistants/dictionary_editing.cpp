@@ -43,7 +43,8 @@ bool editDescriptionDictionary(Session& session, DictionaryEditorView& view) {
   DictionaryEditing editing(session.dictionary);
   if (!view.editDictionary(editing)) return false;
   session.dictionary = editing.entries();
-  // The editor's changes stay in memory even when the file cannot be written.
+  // The editor's changes stay in memory even when the file cannot be written;
+  // the failure reaches the user through the error handler.
   writeDictionary(session.path.file(".gwo"), session.dictionary);
   return true;
 }

@@ -50,8 +50,9 @@ class DictionaryEditorView {
 };
 
 // Runs the editor over the open database's dictionary; on "&OK" the edited
-// list replaces it and is written to the dictionary file (a failed write is
-// ignored). True when the dictionary was replaced.
+// list replaces it and is written to the dictionary file (a failed write
+// throws common::FileError; the list stays edited in memory). True when the
+// dictionary was replaced.
 bool editDescriptionDictionary(Session& session, DictionaryEditorView& view);
 
 }  // namespace budget

@@ -22,10 +22,8 @@ constexpr std::size_t kDayLength = 2;
 constexpr std::size_t kDescriptionLength = 40;
 constexpr std::size_t kEndRecordSize = 7 * kPeriodRecordSize;
 constexpr std::size_t kFixedRecordsSize = 2 * kFixedSlotCount * kPeriodRecordSize;
-// Reading never goes further: by then every block has ended or one has
-// reached its 4000th row, which is a read error.
-constexpr std::size_t kLongestUsefulFile =
-    kLedgerCount * (kLedgerCapacity + 1) * kPeriodRecordSize + kFixedRecordsSize;
+static_assert(kLongestPeriodFile ==
+              kLedgerCount * (kLedgerCapacity + 1) * kPeriodRecordSize + kFixedRecordsSize);
 
 // The date field "fu2u", stored unscrambled; a data record's date has length
 // 10 or 0, so it is never taken for this.
@@ -203,7 +201,7 @@ bool decodePeriod(std::string_view bytes, PeriodData& period) {
 
 bool readPeriodFile(const std::string& path, PeriodData& period) {
   std::string bytes;
-  return readRegularFile(path, bytes, kLongestUsefulFile) && decodePeriod(bytes, period);
+  return readRegularFile(path, bytes, kLongestPeriodFile) && decodePeriod(bytes, period);
 }
 
 std::string encodePeriod(const PeriodData& period) {

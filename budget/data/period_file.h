@@ -11,6 +11,11 @@
 namespace budget {
 
 inline constexpr std::size_t kPeriodRecordSize = 72;
+// Reading never goes further: by then every block has ended or one has
+// reached its 4000th row, which is a read error. (Seven ledgers with their
+// end records and the ten fixed slots.)
+inline constexpr std::size_t kLongestPeriodFile =
+    (kLedgerCount * (kLedgerCapacity + 1) + 10) * kPeriodRecordSize;
 
 // Decodes a period file's bytes into the period. False when the bytes are
 // not a valid period (too short, a block over 3999 rows); the ledgers read

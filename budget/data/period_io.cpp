@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
 #include "budget/data/side_files.h"
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/file_transaction.h"
 #include "common/date_text.h"
 
 namespace budget {
@@ -17,6 +20,30 @@ void stampSaveDates(BudgetDatabase& db, int k, const common::Formats& formats) {
   db.lastSaveDate = today;
   AccountingPeriod& entry = db.periodEntry(k);
   entry.dates = std::string(entry.createdDate()) + today.str();
+}
+
+// The four files of a save replaced as one step. The save dates are stamped
+// for the header being written and stay only when the step succeeds, so a
+// failed save does not show today as the last save.
+void commitSave(Session& session, int k, const common::Formats& formats) {
+  BudgetDatabase& db = session.db();
+  const common::DateText previousSave = db.lastSaveDate;
+  const auto previousDates = db.periodEntry(k).dates;
+  stampSaveDates(db, k, formats);
+  try {
+    common::FileTransaction step(journalPath(session.path));
+    step.stage(session.path.file(".slz"), encodeShoppingList(session.shoppingList));
+    step.stage(session.path.file(".snt"), encodeNotes(session.notes));
+    step.stage(periodFilePath(session.path, k), encodePeriod(session.period()));
+    // Last, so that a replacement failing half-way (the journal then finishes
+    // it at the next opening) most likely leaves a header over existing files.
+    step.stage(session.path.savedHeaderPath(), encodeHeader(db));
+    step.commit();
+  } catch (const common::FileError&) {
+    db.lastSaveDate = previousSave;
+    db.periodEntry(k).dates = previousDates;
+    throw;
+  }
 }
 
 }  // namespace
@@ -44,11 +71,7 @@ SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDi
     session.periodModified = false;
     return SaveResult::Declined;
   }
-  writeShoppingList(session.path.file(".slz"), session.shoppingList);
-  writeNotes(session.path.file(".snt"), session.notes);
-  stampSaveDates(session.db(), k, formats);
-  writeHeader(session.path.savedHeaderPath(), session.db());
-  writePeriodFile(periodFilePath(session.path, k), session.period());
+  commitSave(session, k, formats);
   // Cleared only now, so that a failed write keeps the changes marked.
   session.periodModified = false;
   return SaveResult::Saved;

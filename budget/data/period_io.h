@@ -21,9 +21,10 @@ bool readPeriod(Session& session, int k, common::MessageDialogs& ui);
 
 // Saves the loaded period as period k (1 <= k <= 100) when it has changes:
 // asks first unless mode is WithoutQuestion ("Nie" drops the changes), then
-// writes the shopping list and notes (failures ignored), stamps today as the
-// save date, and writes the header and the period file. A failing header or
-// period write throws common::FileError and leaves periodModified set.
+// replaces the shopping list, the notes, the header (with today as the save
+// date) and the period file as one crash-safe step. A failing write of any of
+// them throws common::FileError, leaves every file as it was, the save dates
+// unchanged and periodModified set.
 SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDialogs& ui,
                        const common::Formats& formats);
 

@@ -41,6 +41,11 @@ std::string_view FieldCopy::text() const {
 
 }  // namespace budget::record_bytes
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -60,6 +65,44 @@ bool readRegularFile(const std::string& path, std::string& bytes, std::size_t ma
   in.read(bytes.data(), static_cast<std::streamsize>(size));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return !in.bad();
+}
+
+}  // namespace budget::record_bytes
+
+namespace budget::record_bytes {
+namespace {
+
+FileRead failedRead(int error) {
+  return {false, error == ENOENT || error == ENOTDIR, std::strerror(error)};
+}
+
+}  // namespace
+
+FileRead readLimitedFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+  bytes.clear();
+  // Not blocking on a named pipe chosen by mistake.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return failedRead(errno);
+  struct stat status {};
+  int error = ::fstat(fd, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EISDIR);
+  if (error == 0) {
+    bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(status.st_size), maxBytes));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  if (error != 0) {
+    bytes.clear();
+    return failedRead(error);
+  }
+  return {true, false, {}};
 }
 
 }  // namespace budget::record_bytes

@@ -64,4 +64,15 @@ namespace budget::record_bytes {
 bool readRegularFile(const std::string& path, std::string& bytes,
                      std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
+// How reading a file went: a missing file is told from one that is there but
+// cannot be read (no permission, an I/O error, a folder of that name).
+struct FileRead {
+  bool ok = false;
+  bool missing = false;
+  std::string reason;  // the system's text (UTF-8) when not ok
+};
+
+// Reads at most the first maxBytes bytes of a regular file.
+FileRead readLimitedFile(const std::string& path, std::string& bytes, std::size_t maxBytes);
+
 }  // namespace budget::record_bytes

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "budget/data/database.h"
 #include "budget/data/side_files.h"
 #include "common/bounded_text.h"
+#include "common/lock_file.h"
 
 namespace budget {
 
@@ -55,6 +57,9 @@ class Session {
   ShoppingList shoppingList;
   Notes notes;
   DescriptionDictionary dictionary;
+  // Held while the database is open, so that a second copy of the program
+  // cannot open it too.
+  std::optional<common::LockFile> lock;
 
  private:
   // The ledgers take about 1.8 MB, so they live on the heap.

@@ -23,16 +23,7 @@ constexpr std::size_t kGroupSlotCount = 61;
 constexpr std::size_t kGroupNameLength = 10;
 constexpr std::string_view kLineEnd = "\r\n";
 
-// The side files are saved along with every period; their failures must not
-// stop the save, so they are reported by the result only.
-bool writeQuietly(const std::string& path, std::string_view bytes) {
-  try {
-    common::writeFileAtomically(path, bytes);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
+constexpr std::size_t kDictionaryEntryLength = 40;  // as a description field holds
 
 // The exchange file has no slot for code 31, whose name is fixed.
 bool isUserGroupSlot(std::size_t slot) { return slot + 1 != kDoneGroupCode; }
@@ -63,7 +54,7 @@ void readShoppingList(const std::string& path, ShoppingList& list) {
   }
 }
 
-bool writeShoppingList(const std::string& path, const ShoppingList& list) {
+std::string encodeShoppingList(const ShoppingList& list) {
   std::string bytes(kShoppingListFileSize, '\0');
   const Bytes file = bytesOf(bytes);
   for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
@@ -71,7 +62,7 @@ bool writeShoppingList(const std::string& path, const ShoppingList& list) {
     scrambleReversedText(field(file, kShoppingSlotSize * n, kItemLength),
                          KeyOffset::PositionMinusOne);
   }
-  return writeQuietly(path, bytes);
+  return bytes;
 }
 
 void readNotes(const std::string& path, Notes& notes) {
@@ -91,7 +82,7 @@ void readNotes(const std::string& path, Notes& notes) {
   }
 }
 
-bool writeNotes(const std::string& path, const Notes& notes) {
+std::string encodeNotes(const Notes& notes) {
   std::string bytes(kNotesFileSize, '\0');
   const Bytes file = bytesOf(bytes);
   for (std::size_t n = 0; n < kNoteCount; ++n) {
@@ -100,7 +91,7 @@ bool writeNotes(const std::string& path, const Notes& notes) {
     scrambleReversedText(field(slot, 0, kNoteTextLength), KeyOffset::Position);
     putText(slot, kNoteDateAt, kNoteDateLength, notes[n].date);
   }
-  return writeQuietly(path, bytes);
+  return bytes;
 }
 
 std::string encodeDictionary(const DescriptionDictionary& dictionary) {
@@ -116,28 +107,40 @@ DescriptionDictionary decodeDictionary(std::string_view bytes) {
   // Every line is an entry, empty ones included (the editor may add them);
   // only the end of the last line ends no further entry.
   DescriptionDictionary dictionary;
-  while (!bytes.empty()) {
+  while (!bytes.empty() && dictionary.size() < kMaxDictionaryEntries) {
     const std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    dictionary.emplace_back(line);
+    dictionary.emplace_back(line.substr(0, kDictionaryEntryLength));
   }
   return dictionary;
 }
 
-void readDictionary(const std::string& path, DescriptionDictionary& dictionary) {
+std::optional<std::string> readDictionary(const std::string& path,
+                                          DescriptionDictionary& dictionary) {
+  dictionary.clear();
   std::string bytes;
-  if (readRegularFile(path, bytes)) {
+  const FileRead read = readLimitedFile(path, bytes, kMaxDictionaryBytes);
+  if (read.ok) {
     dictionary = decodeDictionary(bytes);
-    return;
+    return std::nullopt;
+  }
+  if (!read.missing) {
+    return common::cp("Nie można odczytać słownika opisów " + path + " (" + read.reason +
+                      "). Plik pozostaje bez zmian.");
   }
   dictionary = {common::cp("Przykładowy opis")};
-  writeDictionary(path, dictionary);
+  try {
+    writeDictionary(path, dictionary);
+  } catch (const common::FileError&) {
+    // Only the sample entry is at stake; the next opening tries again.
+  }
+  return std::nullopt;
 }
 
-bool writeDictionary(const std::string& path, const DescriptionDictionary& dictionary) {
-  return writeQuietly(path, encodeDictionary(dictionary));
+void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary) {
+  common::writeFileAtomically(path, encodeDictionary(dictionary));
 }
 
 void exportGroups(const std::string& path, const GroupNames& names) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,26 +38,34 @@ using DescriptionDictionary = std::vector<std::string>;
 // Empties the list, then reads the file; a missing, unreadable or short file
 // leaves every slot empty.
 void readShoppingList(const std::string& path, ShoppingList& list);
-// Replaces the file (8000 bytes); false on failure, never throws.
-bool writeShoppingList(const std::string& path, const ShoppingList& list);
+// The 8000 bytes of the file; saves write them with the period.
+std::string encodeShoppingList(const ShoppingList& list);
 
 // Empties the notes, then reads the file; a missing, unreadable or short file
 // leaves every note empty.
 void readNotes(const std::string& path, Notes& notes);
-// Replaces the file (8340 bytes); false on failure, never throws.
-bool writeNotes(const std::string& path, const Notes& notes);
+// The 8340 bytes of the file; saves write them with the period.
+std::string encodeNotes(const Notes& notes);
 
 // The dictionary as stored: one entry per line, each ended by CR LF.
 std::string encodeDictionary(const DescriptionDictionary& dictionary);
 // Lines ended by CR LF (a lone LF is accepted too; a last line without an
-// end is an entry); empty lines are entries too.
+// end is an entry); empty lines are entries too. At most kMaxDictionaryEntries
+// entries of at most kDescriptionLength characters are taken; the rest of a
+// longer file or line is ignored.
+inline constexpr std::size_t kMaxDictionaryEntries = 10000;
+inline constexpr std::size_t kMaxDictionaryBytes = 4 << 20;
 DescriptionDictionary decodeDictionary(std::string_view bytes);
 
-// Loads the file; when it cannot be read the dictionary becomes the single
-// entry "Przykładowy opis" and is written at once (write errors ignored).
-void readDictionary(const std::string& path, DescriptionDictionary& dictionary);
-// Replaces the file; false on failure, never throws.
-bool writeDictionary(const std::string& path, const DescriptionDictionary& dictionary);
+// Loads the file (its first kMaxDictionaryBytes bytes). A missing file gives
+// the single entry "Przykładowy opis", written at once (a failing write is
+// ignored: the entry is only a sample). A file that is there but cannot be
+// read leaves the list empty and the file untouched, and gives the text that
+// tells the user why (Windows-1250).
+std::optional<std::string> readDictionary(const std::string& path,
+                                          DescriptionDictionary& dictionary);
+// Replaces the file; throws common::FileError.
+void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary);
 
 // Writes the names of codes 1..30 and 32..61 as one 671-byte record; throws
 // common::FileError.

@@ -96,13 +96,8 @@ void DatabaseOptions::rollBackAddedPeriod(int previousPeriod, const PeriodData& 
   session_.currentPeriod = static_cast<std::uint8_t>(previousPeriod);
   selectedPeriod_ = previousPeriod;
   session_.period() = previousData;
+  // The failed save replaced no file: the database on disk is as it was.
   session_.periodModified = false;
-  // The header may already list the new period whose file is missing.
-  try {
-    writeHeaderOf(session_);
-  } catch (const common::FileError&) {
-    // The first failure is the one reported.
-  }
 }
 
 void DatabaseOptions::deletePeriod() {
@@ -119,20 +114,17 @@ void DatabaseOptions::deletePeriod() {
   }
   writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
 
-  // The files are renumbered first and the header written after, each
-  // undone when the next fails, so header and files always agree.
+  // The renumbered files and the new header are replaced as one step; when it
+  // fails the table goes back to the files, which are as they were.
   const int count = db.periodCount;
-  PeriodFileRemoval removal(session_.path, count, selectedPeriod_);
-  removal.run();
   const auto previousTable = db.periods;
   for (int p = selectedPeriod_; p < count; ++p) db.periodEntry(p) = db.periodEntry(p + 1);
   db.periodCount = static_cast<std::uint8_t>(count - 1);
   try {
-    writeHeaderOf(session_);
+    removePeriodFiles(session_.path, count, selectedPeriod_, encodeHeader(db));
   } catch (const common::FileError&) {
     db.periods = previousTable;
     db.periodCount = static_cast<std::uint8_t>(count);
-    removal.undo();
     throw;
   }
   if (selectedPeriod_ > db.periodCount) selectedPeriod_ = db.periodCount;

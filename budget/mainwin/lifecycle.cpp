@@ -1,8 +1,12 @@
 #include "budget/mainwin/lifecycle.h"
 
+#include <memory>
 #include <system_error>
+#include <utility>
 
+#include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
+#include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
 #include "budget/data/side_files.h"
 #include "budget/ledgers/ledger_texts.h"
@@ -10,6 +14,7 @@
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
+#include "common/file_transaction.h"
 
 namespace budget {
 namespace {
@@ -53,10 +58,30 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
     ui_.showInfo(cp("Nie odnaleziono bazy"), cp("Błąd"));
     return;
   }
+  std::optional<common::LockFile> lock;
+  if (holdsLockOf(path)) {
+    lock = std::exchange(session_.lock, std::nullopt);
+  } else if (!(lock = takeLock(path))) {
+    return;
+  }
   leaveDatabase();
   session_.path = path;
+  session_.lock = std::move(lock);
   bool convertOlder = false;
-  if (!readDatabaseFiles(convertOlder)) return;
+  bool loaded = false;
+  try {
+    // Only now, with the lock held, may a step another run left half-done be
+    // completed.
+    recoverDatabaseFiles(path);
+    loaded = readDatabaseFiles(convertOlder);
+  } catch (const common::FileError&) {
+    session_.lock.reset();
+    throw;
+  }
+  if (!loaded) {
+    session_.lock.reset();
+    return;
+  }
   if (convertOlder) {
     session_.periodModified = true;
     writeHeader(session_.path.savedHeaderPath(), session_.db());
@@ -79,10 +104,29 @@ bool DatabaseLifecycle::readDatabaseFiles(bool& convertOlder) {
   }
   readNotes(path.file(".snt"), session_.notes);
   readHeader(path.headerPath(), session_.db());
-  readDictionary(path.file(".gwo"), session_.dictionary);
+  readDictionaryReporting();
   const int lastPeriod = session_.db().periodCount;  // 1..100, as the header reader keeps it
   session_.currentPeriod = static_cast<std::uint8_t>(lastPeriod);
   return readPeriod(session_, lastPeriod, ui_);
+}
+
+void DatabaseLifecycle::readDictionaryReporting() {
+  if (const auto problem = readDictionary(session_.path.file(".gwo"), session_.dictionary)) {
+    ui_.showInfo(*problem, "Uwaga");
+  }
+}
+
+bool DatabaseLifecycle::holdsLockOf(const DatabasePath& path) const {
+  return session_.lock && session_.lock->path() == lockPath(path);
+}
+
+std::optional<common::LockFile> DatabaseLifecycle::takeLock(const DatabasePath& path) {
+  auto lock = common::LockFile::acquire(lockPath(path));
+  if (!lock) {
+    ui_.showInfo(cp("Baza danych jest już otwarta w innym oknie programu Grosiwo."),
+                 kProgramTitle);
+  }
+  return lock;
 }
 
 bool DatabaseLifecycle::checkPassword() {
@@ -108,6 +152,7 @@ void DatabaseLifecycle::leaveDatabase() {
   session_.databaseOpen = false;
   // Changes the user chose not to save go with the database.
   session_.periodModified = false;
+  session_.lock.reset();
   view_.setStatusText(noDatabaseStatusText());
   resetDatabaseData();
   view_.showDatabaseLook(false);
@@ -133,12 +178,21 @@ void DatabaseLifecycle::create() {
     ui_.showInfo(cp("Operację anulowano"), kProgramTitle);
     return;
   }
+  const DatabasePath path = splitDatabasePath(*chosen);
+  auto lock = takeLock(path);
+  if (!lock) return;
   resetDatabaseData();
   resetGroupNames(session_.db().groupNames);
-  session_.path = splitDatabasePath(*chosen);
+  session_.path = path;
+  session_.lock = std::move(lock);
   fillNewDatabase();
   session_.periodModified = true;
-  writePeriod(session_, 1, SaveMode::WithoutQuestion, ui_, formats_);
+  try {
+    writePeriod(session_, 1, SaveMode::WithoutQuestion, ui_, formats_);
+  } catch (const common::FileError&) {
+    session_.lock.reset();
+    throw;
+  }
   view_.setStatusText("");
   if (!ui_.runNewDatabaseOptions()) {
     view_.refreshCurrentTab();
@@ -148,10 +202,11 @@ void DatabaseLifecycle::create() {
       removeQuietly(periodFilePath(session_.path, p));
     }
     removeQuietly(session_.path.savedHeaderPath());
+    session_.lock.reset();
     resetDatabaseData();
     return;
   }
-  readDictionary(session_.path.file(".gwo"), session_.dictionary);
+  readDictionaryReporting();
   enterDatabaseLook();
   view_.showMainMenuTab();
   rememberOpenedDatabase();
@@ -188,46 +243,67 @@ void DatabaseLifecycle::saveAs() {
   if (!session_.databaseOpen) return;
   const auto chosen = ui_.chooseDatabaseToCreate();
   if (!chosen) return;
-  session_.periodModified = true;
-  writePeriod(session_, session_.currentPeriod, SaveMode::WithoutQuestion, ui_, formats_);
-  const DatabasePath oldPath = session_.path;
-  bool copied = false;
-  try {
-    copied = copyPeriodsTo(splitDatabasePath(*chosen));
-  } catch (const common::FileError&) {
-    returnToDatabase(oldPath);
-    throw;
-  }
-  if (!copied) {
-    returnToDatabase(oldPath);
-    return;
-  }
-  readPeriod(session_, session_.currentPeriod, ui_);
-  view_.refreshLedgerGrids();
+  const DatabasePath newPath = splitDatabasePath(*chosen);
+  const bool samePlace = holdsLockOf(newPath);
+  std::optional<common::LockFile> lock;
+  if (!samePlace && !(lock = takeLock(newPath))) return;
+  // Nothing in memory changes until the copy is complete, so a failure
+  // leaves the open database and its unsaved changes as they were.
+  const std::vector<std::string> lost = writeCopyTo(newPath);
+  session_.path = newPath;
+  if (!samePlace) session_.lock = std::move(lock);
+  session_.periodModified = false;
   view_.showDatabaseData();
-  writeShoppingList(session_.path.file(".slz"), session_.shoppingList);
+  if (!lost.empty()) {
+    std::string names;
+    for (const std::string& name : lost) names += "\n" + name;
+    ui_.showInfo(cp("Tych okresów nie udało się odczytać ze starej bazy; w nowej bazie są puste:") +
+                     names,
+                 kProgramTitle);
+  }
   ui_.showInfo(cp("Dane zostały zapisane pod nową nazwą"), kProgramTitle);
 }
 
-bool DatabaseLifecycle::copyPeriodsTo(const DatabasePath& newPath) {
-  const DatabasePath oldPath = session_.path;
-  for (int p = 1; p <= session_.db().periodCount; ++p) {
-    session_.path = oldPath;
-    if (!readPeriod(session_, p, ui_)) return false;
-    session_.path = newPath;
-    session_.periodModified = true;
-    writePeriod(session_, p, SaveMode::WithoutQuestion, ui_, formats_);
+// The whole database written under the new path as one step: the loaded
+// period from memory, the other periods read from their files (an unreadable
+// one becomes an empty period and is named in the result), the shopping
+// list, notes and dictionary from memory, and the header with today as the
+// save date and every period's modification date.
+std::vector<std::string> DatabaseLifecycle::writeCopyTo(const DatabasePath& newPath) {
+  BudgetDatabase& db = session_.db();
+  const auto previousTable = db.periods;
+  const common::DateText previousSave = db.lastSaveDate;
+  const common::DateText today = common::todayText(formats_);
+  db.lastSaveDate = today;
+  for (int p = 1; p <= db.periodCount; ++p) {
+    db.periodEntry(p).dates = std::string(db.periodEntry(p).createdDate()) + today.str();
   }
-  return true;
-}
-
-// A copy that stopped half-way leaves the loaded period and the path of the
-// database it came from, saved just before, so that no later save writes one
-// period's rows into another period's file.
-void DatabaseLifecycle::returnToDatabase(const DatabasePath& path) {
-  session_.path = path;
-  readPeriod(session_, session_.currentPeriod, ui_);
-  view_.refreshLedgerGrids();
+  std::vector<std::string> lost;
+  try {
+    common::FileTransaction step(journalPath(newPath));
+    step.stage(periodFilePath(newPath, session_.currentPeriod), encodePeriod(session_.period()));
+    const auto other = std::make_unique<PeriodData>();
+    for (int p = 1; p <= db.periodCount; ++p) {
+      if (p == session_.currentPeriod) continue;
+      if (!readPeriodFile(periodFilePath(session_.path, p), *other)) {
+        lost.push_back(db.periodEntry(p).name.str());
+        clearPeriodLedgers(*other);
+        other->fixedIncomes = {};
+        other->fixedExpenses = {};
+      }
+      step.stage(periodFilePath(newPath, p), encodePeriod(*other));
+    }
+    step.stage(newPath.file(".slz"), encodeShoppingList(session_.shoppingList));
+    step.stage(newPath.file(".snt"), encodeNotes(session_.notes));
+    step.stage(newPath.file(".gwo"), encodeDictionary(session_.dictionary));
+    step.stage(newPath.savedHeaderPath(), encodeHeader(db));
+    step.commit();
+  } catch (const common::FileError&) {
+    db.periods = previousTable;
+    db.lastSaveDate = previousSave;
+    throw;
+  }
+  return lost;
 }
 
 void DatabaseLifecycle::close() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "budget/data/ledger.h"
 #include "budget/data/session.h"
@@ -62,10 +63,13 @@ class DatabaseLifecycle {
   void fillNewDatabase();
   void appendPlannedRows(const Ledger& rows);
   void restoreMovedPlannedRows(const Ledger& rows);
-  // Save as: every period read from the loaded database and written under
-  // the new path; false when a period cannot be read.
-  bool copyPeriodsTo(const DatabasePath& newPath);
-  void returnToDatabase(const DatabasePath& path);
+  void readDictionaryReporting();
+  bool holdsLockOf(const DatabasePath& path) const;
+  // The lock of another database; empty (after telling the user) when
+  // another copy of the program has it open.
+  std::optional<common::LockFile> takeLock(const DatabasePath& path);
+  // Save as: the names of the periods that could not be read.
+  std::vector<std::string> writeCopyTo(const DatabasePath& newPath);
 
   Session& session_;
   const common::Formats& formats_;

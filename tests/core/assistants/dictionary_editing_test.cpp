@@ -96,13 +96,14 @@ TEST(DictionaryEditor, OkWritesTheFileAtOnceCancelKeepsTheDictionary) {
   EXPECT_FALSE(session.periodModified);
 }
 
-TEST(DictionaryEditor, UnwritableFileIsIgnored) {
+// The failure reaches the user; the edited list stays for the next try.
+TEST(DictionaryEditor, UnwritableFileIsReportedAndTheEditsStay) {
   testing_support::TempDir dir;
   Session session;
   session.path = splitDatabasePath(dir.dir() + "dom.gwb");
   std::filesystem::create_directory(session.path.file(".gwo"));
   ScriptedEditor accepted([](DictionaryEditing& e) { e.addAtEnd("x"); }, true);
-  EXPECT_TRUE(editDescriptionDictionary(session, accepted));
+  EXPECT_THROW(editDescriptionDictionary(session, accepted), common::FileError);
   EXPECT_EQ(session.dictionary, Entries{"x"});
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -33,7 +34,7 @@ ShoppingList everyByteList() {
 
 TEST_F(SideFiles, ShoppingListRoundTripsEveryOrdinaryByte) {
   const ShoppingList list = everyByteList();
-  ASSERT_TRUE(writeShoppingList(file("dom.slz"), list));
+  common::writeFileAtomically(file("dom.slz"), encodeShoppingList(list));
   EXPECT_EQ(fs::file_size(file("dom.slz")), kShoppingListFileSize);
   ShoppingList read;
   read.items[1] = "stare";
@@ -46,7 +47,7 @@ TEST_F(SideFiles, ShoppingListRoundTripsEveryOrdinaryByte) {
 TEST_F(SideFiles, ShoppingListShorterThanTheBlockIsIgnored) {
   ShoppingList list;
   list.items[0] = "mleko";
-  ASSERT_TRUE(writeShoppingList(file("dom.slz"), list));
+  common::writeFileAtomically(file("dom.slz"), encodeShoppingList(list));
   const std::string bytes = common::readWholeFile(file("dom.slz"));
   common::writeFileAtomically(file("dom.slz"), bytes.substr(0, kShoppingListFileSize - 1));
   for (const std::string& path : {file("dom.slz"), file("brak.slz")}) {
@@ -61,7 +62,7 @@ TEST_F(SideFiles, NotesRoundTripWithPlainDates) {
   Notes notes;
   notes[0] = {common::cp("Zapłacić za gaz\r\ndo piątku"), "20-03-2011"};
   notes[29] = {std::string(255, 'x'), ""};
-  ASSERT_TRUE(writeNotes(file("dom.snt"), notes));
+  common::writeFileAtomically(file("dom.snt"), encodeNotes(notes));
   const std::string bytes = common::readWholeFile(file("dom.snt"));
   ASSERT_EQ(bytes.size(), kNotesFileSize);
   EXPECT_EQ(bytes.substr(256, 11), std::string("\x0A"
@@ -78,7 +79,7 @@ TEST_F(SideFiles, NotesRoundTripWithPlainDates) {
 TEST_F(SideFiles, NoteTextsUseKeyBytesFromOne) {
   Notes notes;
   notes[1].text = std::string(255, 'a');
-  ASSERT_TRUE(writeNotes(file("dom.snt"), notes));
+  common::writeFileAtomically(file("dom.snt"), encodeNotes(notes));
   const std::string bytes = common::readWholeFile(file("dom.snt"));
   const std::size_t note2 = 278;
   for (std::size_t j = 1; j <= 255; ++j) {
@@ -99,26 +100,53 @@ TEST_F(SideFiles, ShortNotesFileLeavesNotesEmpty) {
   EXPECT_TRUE(read[0].date.empty());
 }
 
-TEST_F(SideFiles, WritesThatFailReturnFalseWithoutThrowing) {
-  fs::create_directory(file("dom.slz"));
-  fs::create_directory(file("dom.snt"));
-  fs::create_directory(file("dom.gwo"));
-  EXPECT_FALSE(writeShoppingList(file("dom.slz"), ShoppingList{}));
-  EXPECT_FALSE(writeNotes(file("dom.snt"), Notes{}));
-  EXPECT_FALSE(writeDictionary(file("dom.gwo"), {"a"}));
-}
-
 TEST_F(SideFiles, MissingDictionaryIsCreatedWithTheSampleEntry) {
   DescriptionDictionary dictionary{"stary"};
-  readDictionary(file("dom.gwo"), dictionary);
+  EXPECT_FALSE(readDictionary(file("dom.gwo"), dictionary));
   ASSERT_EQ(dictionary, DescriptionDictionary{common::cp("Przykładowy opis")});
   EXPECT_EQ(common::readWholeFile(file("dom.gwo")),
             "Przyk\xB3"
             "adowy opis\r\n");
-
-  fs::create_directory(file("folder.gwo"));  // unreadable and unwritable: default, no throw
-  readDictionary(file("folder.gwo"), dictionary);
+  // A sample that cannot be written (the folder is gone) is no error.
+  EXPECT_FALSE(readDictionary(file("brak/dom.gwo"), dictionary));
   EXPECT_EQ(dictionary.size(), 1u);
+}
+
+// The user's entries are never replaced by the sample because the file
+// could not be read this time.
+TEST_F(SideFiles, UnreadableDictionaryIsReportedAndLeftAlone) {
+  fs::create_directory(file("folder.gwo"));
+  DescriptionDictionary dictionary{"stary"};
+  const auto problem = readDictionary(file("folder.gwo"), dictionary);
+  ASSERT_TRUE(problem);
+  EXPECT_NE(problem->find(common::cp("Nie można odczytać słownika opisów")), std::string::npos);
+  EXPECT_TRUE(dictionary.empty());
+  EXPECT_TRUE(fs::is_directory(file("folder.gwo")));
+
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without permission";
+  common::writeFileAtomically(file("dom.gwo"), "moje\r\n");
+  fs::permissions(file("dom.gwo"), fs::perms::none);
+  EXPECT_TRUE(readDictionary(file("dom.gwo"), dictionary));
+  fs::permissions(file("dom.gwo"), fs::perms::owner_all);
+  EXPECT_EQ(common::readWholeFile(file("dom.gwo")), "moje\r\n");
+}
+
+TEST_F(SideFiles, DictionaryReadingIsBounded) {
+  std::string bytes;
+  for (std::size_t i = 0; i < kMaxDictionaryEntries + 5; ++i) bytes += "opis\r\n";
+  DescriptionDictionary dictionary = decodeDictionary(std::string(60, 'x') + "\r\n" + bytes);
+  EXPECT_EQ(dictionary.size(), kMaxDictionaryEntries);
+  EXPECT_EQ(dictionary[0], std::string(40, 'x'));
+
+  // A huge file is read only as far as the limit reaches.
+  common::writeFileAtomically(file("dom.gwo"), std::string(kMaxDictionaryBytes * 3, 'y'));
+  EXPECT_FALSE(readDictionary(file("dom.gwo"), dictionary));
+  EXPECT_EQ(dictionary, DescriptionDictionary{std::string(40, 'y')});
+}
+
+TEST_F(SideFiles, FailedDictionaryWriteThrows) {
+  fs::create_directory(file("dom.gwo"));
+  EXPECT_THROW(writeDictionary(file("dom.gwo"), {"a"}), common::FileError);
 }
 
 TEST_F(SideFiles, DictionaryLines) {
@@ -141,7 +169,7 @@ TEST_F(SideFiles, DictionaryLines) {
     EXPECT_EQ(dictionary, c.entries) << c.bytes;
   }
   const DescriptionDictionary polish{common::cp("Opłata za prąd"), "", "Gaz"};
-  ASSERT_TRUE(writeDictionary(file("dom.gwo"), polish));
+  writeDictionary(file("dom.gwo"), polish);
   EXPECT_EQ(common::readWholeFile(file("dom.gwo")), common::cp("Opłata za prąd\r\n\r\nGaz\r\n"));
   DescriptionDictionary read;
   readDictionary(file("dom.gwo"), read);

@@ -1,0 +1,76 @@
+#pragma once
+// Several files of one folder replaced as one step, so that a crash or a
+// power loss leaves either all old or all new versions.
+//
+// Each new file is first written in full to its temporary file (the name
+// every write of that file uses, see atomic_file.h) and flushed. Then a
+// journal naming the files, with the size and a checksum of each new
+// version, is written crash-safely: from that moment the step counts as done.
+// The temporary files are renamed over the files, the folder is synced and
+// the journal removed. A crash before the journal exists leaves the old files
+// and stray temporary files that the next write reuses; a crash after it is
+// finished by finishInterruptedTransaction(), which the owner of the files
+// calls before it reads them (while it alone uses them).
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+class FileTransaction {
+ public:
+  // The journal lives in the folder of the files the transaction replaces.
+  explicit FileTransaction(std::filesystem::path journal);
+  // Removes the temporary files of a transaction that was never committed.
+  ~FileTransaction();
+  FileTransaction(const FileTransaction&) = delete;
+  FileTransaction& operator=(const FileTransaction&) = delete;
+
+  // Writes the new version of a file of the journal's folder to its
+  // temporary file. Throws FileError; nothing is replaced then.
+  void stage(const std::filesystem::path& file, std::string_view bytes);
+  // Replaces every staged file. Throws FileError: before the journal is
+  // written nothing has changed; after it, the next
+  // finishInterruptedTransaction() completes the step.
+  void commit();
+
+ private:
+  struct Entry {
+    std::string name;  // within the folder
+    std::uint64_t size;
+    std::uint64_t checksum;
+  };
+
+  std::filesystem::path folder_;
+  std::filesystem::path journal_;
+  std::vector<Entry> entries_;
+  bool journalWritten_ = false;
+  bool committed_ = false;
+};
+
+// One journal entry: a file name in the folder, and what its temporary file
+// must hold to be the new version.
+struct JournalEntry {
+  std::string name;
+  std::uint64_t size = 0;
+  std::uint64_t checksum = 0;
+};
+
+// The journal's text, and its reading; a journal that is incomplete or
+// malformed (or names a file outside its folder) reads as nothing.
+std::string encodeJournal(const std::vector<JournalEntry>& entries);
+bool decodeJournal(std::string_view text, std::vector<JournalEntry>& entries);
+
+// The checksum the journal keeps of each new version (64-bit FNV-1a).
+std::uint64_t journalChecksum(std::string_view bytes);
+
+// Completes the transaction whose journal is there: each temporary file that
+// still holds the new version it names is renamed over its file. Removes the
+// journal. True when a journal was found. Throws FileError when a file
+// cannot be replaced (the journal then stays for the next attempt).
+bool finishInterruptedTransaction(const std::filesystem::path& journal);
+
+}  // namespace common
