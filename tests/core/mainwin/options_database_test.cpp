@@ -39,6 +39,18 @@ TEST(DeleteDatabase, RemovesOnlyTheDatabasesOwnFiles) {
                                                           "dom.gwb.bak", "notatki"}));
 }
 
+// Temporary files of interrupted saves and the journal go with the database.
+TEST(DeleteDatabase, RemovesLeftoversOfInterruptedSaves) {
+  OptionsFixture f(2);
+  for (const char* leftover : {"dom.gwb.tmp", "dom.0.tmp", "dom.57.tmp", "dom.snt.tmp", "dom.journal",
+                               "dom.journal.tmp"}) {
+    common::writeFileAtomically(f.dir.path() / leftover, "x");
+  }
+  f.ui.deletionConfirmed = true;
+  EXPECT_EQ(f.options().deleteDatabase(), OptionsOutcome::DatabaseDeleted);
+  EXPECT_TRUE(filesIn(f.dir.path()).empty());
+}
+
 TEST(DeleteDatabase, MissingFilesAreSkipped) {
   OptionsFixture f(2);
   fs::remove(f.periodFile(1));
