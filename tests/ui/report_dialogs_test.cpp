@@ -74,6 +74,8 @@ class ReportDialogsTest : public QObject {
           income->clear();
           dialog.nameField(LedgerKind::Ror1)->setFocus();
           QVERIFY(!dialog.box(LedgerKind::Przychod)->isChecked());
+          dialog.nameField(LedgerKind::Ror3)->clear();
+          dialog.box(LedgerKind::Ror3)->setChecked(true);  // no name: still not written
           dialog.findChild<QPushButton*>("ok")->click();
         },
         [&] { choice = dialog.ask(); });
@@ -81,6 +83,7 @@ class ReportDialogsTest : public QObject {
     QCOMPARE(QString::fromStdString(choice->folder), dir.path());
     QVERIFY(!choice->ticked[budget::ledgerSlot(LedgerKind::Przychod)]);
     QVERIFY(choice->ticked[budget::ledgerSlot(LedgerKind::Dlugi)]);
+    QVERIFY(!choice->ticked[budget::ledgerSlot(LedgerKind::Ror3)]);
     QCOMPARE(QString::fromStdString(choice->names[budget::ledgerSlot(LedgerKind::Dlugi)]),
              QString("dlugi2011"));
   }

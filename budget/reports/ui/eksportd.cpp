@@ -248,7 +248,10 @@ std::optional<ExportChoice> ExportDialog::ask() {
   if (exec() != QDialog::Accepted) return std::nullopt;
   ExportChoice choice;
   for (const LedgerKind kind : kAllLedgers) {
-    choice.ticked[slot(kind)] = boxes_[slot(kind)]->isChecked();
+    // A ledger without a file name is not written, as leaving its field empty
+    // unticks it; a box ticked afterwards would otherwise write a hidden ".txt".
+    choice.ticked[slot(kind)] =
+        boxes_[slot(kind)]->isChecked() && !names_[slot(kind)]->text().isEmpty();
     choice.names[slot(kind)] = QFile::encodeName(names_[slot(kind)]->text()).toStdString();
   }
   choice.folder = QFile::encodeName(folder()).toStdString();
