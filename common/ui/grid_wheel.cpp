@@ -1,6 +1,7 @@
 #include "common/ui/grid_wheel.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -18,7 +19,16 @@ GridWheelScroller::GridWheelScroller(QAbstractItemView* grid) : QObject(grid), g
 bool GridWheelScroller::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
   auto* wheel = static_cast<QWheelEvent*>(event);
-  pendingTravel_ += wheel->angleDelta().y();
+  const QPoint travel = wheel->angleDelta();
+  // Sideways movement (a tilted wheel, a touchpad) is the grid's own.
+  if (travel.y() == 0) return QObject::eventFilter(watched, event);
+  if (travel.x() != 0) {
+    QWheelEvent sideways(wheel->position(), wheel->globalPosition(),
+                         QPoint(wheel->pixelDelta().x(), 0), QPoint(travel.x(), 0),
+                         wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted());
+    QCoreApplication::sendEvent(watched, &sideways);
+  }
+  pendingTravel_ += travel.y();
   const int rows = pendingTravel_ / kTravelPerRow;
   pendingTravel_ -= rows * kTravelPerRow;
   // A forward turn (positive travel) brings earlier rows into view.

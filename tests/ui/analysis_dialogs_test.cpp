@@ -112,6 +112,8 @@ class AnalysisDialogsTest : public QObject {
   void rangeDialogExchangesReversedDatesAndKeepsItsFields() {
     ForecastTab forecast(*session_, fixed_.formats);
     clickAndAnswer(&forecast, "podanyokres", "Tpokresd", [](QDialog* d) {
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      QCOMPARE(QApplication::focusWidget(), d->findChild<QLineEdit*>("od"));
       d->findChild<QLineEdit*>("od")->setText("31-12-2011");
       d->findChild<QLineEdit*>("dod")->setText("01-06-2011");
       pressOk(d);

@@ -166,6 +166,36 @@ class LedgerDialogsTest : public QObject {
     QCOMPARE(debts.row(1).description.str(), std::string("zwrot"));
   }
 
+  // Tab goes along the layout: the operation line, the return line, then
+  // the buttons; the same in the bank dialog with its mirror controls.
+  void tabFollowsTheLayout() {
+    const auto tabWalk = [](QDialog* dialog) {
+      QStringList names;
+      if (!QTest::qWaitForWindowActive(dialog)) return names;
+      for (int step = 0; step < 8; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        names << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+      }
+      return names;
+    };
+    QStringList debt;
+    answerDialog(
+        "Tedycjadlugidopisz", [&](QDialog* dialog) { debt = tabWalk(dialog); },
+        [&] { tabs_->addRow(LedgerKind::Dlugi); });
+    QCOMPARE(debt, (QStringList{"data", "wartosc", "grupa", "opis", "active", "termin", "opis2",
+                                "ok"}));
+    QStringList bank;
+    answerDialog(
+        "Tedycjakonto",
+        [&](QDialog* dialog) {
+          combo(dialog, "grupa")->setCurrentIndex(1);  // an operation that chooses a group
+          bank = tabWalk(dialog);
+        },
+        [&] { tabs_->addRow(LedgerKind::Ror1); });
+    QCOMPARE(bank.mid(3), (QStringList{"opis", "dodajAuto", "dodajAutoCombo", "ok", "anuluj"}));
+  }
+
   void returnKindDisablesTheReturnLine() {
     answerDialog(
         "Tedycjadlugidopisz",

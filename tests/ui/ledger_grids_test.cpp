@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
 #include "common/cp1250.h"
+#include "common/ui/grid_wheel.h"
 #include "tests/core/ledgers/scripted_ledger_interaction.h"
 #include "tests/support/fixed_clock.h"
 
@@ -175,6 +177,53 @@ class LedgerGridsTest : public QObject {
     turn(-120 * 100);  // never past the last row
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(bar->maximum() < 30);
+    QCOMPARE(bar->value(), bar->maximum());
+  }
+
+  // Sideways movement (a tilted wheel, a touchpad) goes on to the grid's
+  // horizontal scroll bar; the rows stay.
+  void wheelPassesSidewaysMovementOn() {
+    QTableWidget grid(50, 3);
+    for (int column = 0; column < 3; ++column) grid.setColumnWidth(column, 600);
+    common::ui::handleGridWheel(&grid);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.horizontalScrollBar()->maximum() > 0);
+    const QPointF inside(20, 20);
+    QWheelEvent sideways(inside, grid.viewport()->mapToGlobal(inside), QPoint(), QPoint(-120, 0),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &sideways);
+    QVERIFY(grid.horizontalScrollBar()->value() > 0);
+    QCOMPARE(grid.verticalScrollBar()->value(), 0);
+  }
+
+  // Entering a ledger tab gives its grid the keyboard with a current row;
+  // the first row added to an empty ledger does the same.
+  void enteredTabPutsTheKeyboardInTheGrid() {
+    auto& expenses = session_->period().ledger(LedgerKind::Rozchod);
+    for (int i = 0; i < 3; ++i) expenses.append(row("01-03-2011", i, 1, "x"));
+    tabs_->refreshAll();
+    LedgerPage* page = tabs_->page(LedgerKind::Rozchod);
+    page->resize(700, 400);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    tabs_->enterTab(LedgerKind::Rozchod);
+    QVERIFY(page->grid()->hasFocus());
+    QCOMPARE(page->grid()->currentIndex().row(), 0);
+    QVERIFY(page->grid()->selectionModel()->isRowSelected(0, {}));
+    ui_->entryAnswers = {ledger_testing::typed("01-03-2011", "7")};
+    QTest::keyClick(page->grid(), Qt::Key_Return);
+    QCOMPARE(expenses.row(0).amount, 7.0);
+
+    LedgerPage* empty = tabs_->page(LedgerKind::Przychod);
+    empty->resize(700, 400);
+    empty->show();
+    QVERIFY(QTest::qWaitForWindowActive(empty));
+    tabs_->enterTab(LedgerKind::Przychod);
+    ui_->entryAnswers = {ledger_testing::typed("01-03-2011", "5")};
+    tabs_->addRow(LedgerKind::Przychod);
+    QVERIFY(empty->grid()->hasFocus());
   }
 
   void doubleClickBelowTheLastRowDoesNothing() {

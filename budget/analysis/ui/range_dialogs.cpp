@@ -160,6 +160,8 @@ PeriodDialog::PeriodDialog(const common::Formats& formats, const QString& object
   addFieldRow(QStringLiteral("do:"), to_);
 }
 
+void PeriodDialog::prepare() { from_->edit()->setFocus(); }
+
 DateRange PeriodDialog::confirmed() const {
   return confirmedRange(common::ui::fromQt(from_->text()), common::ui::fromQt(to_->text()),
                         formats_);

@@ -42,6 +42,7 @@ Tedycjakonto::Tedycjakonto(const common::Formats& formats, QWidget* parent)
   extraArea()->addLayout(groupRow);
   watchField(mirror_);
   watchField(groups_);
+  tabThroughExtras({mirror_, groups_});
   connect(list_, &QComboBox::currentIndexChanged, this, &Tedycjakonto::followKind);
 }
 

@@ -62,6 +62,7 @@ Tedycjadlugidopisz::Tedycjadlugidopisz(const common::Formats& formats, QWidget* 
   watchField(active_);
   watchField(termin_->edit());
   watchField(opis2_->lineEdit());
+  tabThroughExtras({active_, termin_->edit(), opis2_});
   connect(list_, &QComboBox::currentIndexChanged, this, &Tedycjadlugidopisz::followKind);
 }
 

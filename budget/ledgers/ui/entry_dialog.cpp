@@ -138,6 +138,17 @@ QGridLayout* EntryDialog::buildFields(const EntryDialogTexts& texts) {
 
 void EntryDialog::watchField(QWidget* field) { field->installEventFilter(this); }
 
+void EntryDialog::tabThroughExtras(std::initializer_list<QWidget*> extras) {
+  QWidget* previous = description_;
+  for (QWidget* extra : extras) {
+    setTabOrder(previous, extra);
+    previous = extra;
+  }
+  auto* ok = findChild<QPushButton*>("ok");
+  setTabOrder(previous, ok);
+  setTabOrder(ok, findChild<QPushButton*>("anuluj"));
+}
+
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 #include "budget/ledgers/entry_forms.h"
@@ -66,6 +67,9 @@ class EntryDialog : public QDialog {
   QVBoxLayout* extraArea() const { return extra_; }
   // Makes Enter act as "&OK" and entering select the whole text.
   void watchField(QWidget* field);
+  // Tab order through the extra controls, in the order given, after the
+  // description and before "&OK" and the cancel button.
+  void tabThroughExtras(std::initializer_list<QWidget*> extras);
   void fill(const EntryExchange& value, const QStringList& codeList, const QStringList& dictionary);
   EntryForm read() const;
   // False, with "Niepoprawna kwota" shown and the focus in the amount, when

@@ -166,6 +166,16 @@ void LedgerPage::showAddedRow() {
       last, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   // A grid shorter than 22 rows still has to show the new row.
   grid_->scrollTo(last, QAbstractItemView::EnsureVisible);
+  // The first row of an empty ledger brings its grid: the keyboard goes
+  // there, as on entering a tab that has rows.
+  if (grid_->isVisible()) grid_->setFocus();
+}
+
+void LedgerPage::focusGrid() {
+  if (model_->rowCount() == 0) return;
+  if (!grid_->selectionModel()->hasSelection()) selectRows(selectedRows());
+  grid_->scrollTo(grid_->currentIndex(), QAbstractItemView::EnsureVisible);
+  grid_->setFocus();
 }
 
 void LedgerPage::fitGridColumns() {

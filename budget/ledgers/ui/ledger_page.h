@@ -41,6 +41,9 @@ class LedgerPage : public QWidget {
   void rebuild();
   // Shows the last row selected and scrolls so that the last rows are in view.
   void showAddedRow();
+  // Gives the grid the keyboard with a current, selected and visible row,
+  // so that Enter and Delete act at once; nothing while the ledger is empty.
+  void focusGrid();
   // Sets the column widths in proportion to the grid's width.
   void fitGridColumns();
   // The selected rows; the current row when nothing is selected.

@@ -99,7 +99,7 @@ void LedgerTabs::enterTab(LedgerKind kind) {
   tools_->startNewSearch();
   LedgerPage* shown = page(kind);
   shown->fitGridColumns();
-  if (!shown->grid()->isHidden()) shown->grid()->setFocus();
+  shown->focusGrid();
 }
 
 void LedgerTabs::addRow(LedgerKind kind) {
