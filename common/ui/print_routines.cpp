@@ -11,7 +11,6 @@
 namespace common::ui {
 namespace {
 
-constexpr int kTextLineWidth = 1250;
 constexpr int kTextLineHeight = 600;
 constexpr long double kScreenDpi = 96.0L;
 constexpr int kTextFlags = Qt::TextWordWrap;  // no mnemonics: "&" prints as itself
@@ -39,9 +38,9 @@ int PrintScale::operator()(double units) const {
   return static_cast<int>(std::nearbyintl(static_cast<long double>(units) * factor_));
 }
 
-void PrintTextLine(PrintCanvas& canvas, const QString& text, int y) {
+void PrintTextLine(PrintCanvas& canvas, const QString& text, int y, int width) {
   const PrintScale& r = canvas.scale;
-  const QRect rect(r(kPrintMargin), y, r(kTextLineWidth), r(kTextLineHeight));
+  const QRect rect(r(kPrintMargin), y, r(width), r(kTextLineHeight));
   canvas.painter.save();
   canvas.painter.setClipRect(rect);
   canvas.painter.drawText(rect, kTextFlags, text);
@@ -102,9 +101,10 @@ void TablePrintJob::printItem(const TitledTable& item) {
   ++itemsStarted_;
   const PrintScale& r = canvas_->scale;
   int y = r(kPrintMargin);
-  PrintTextLine(*canvas_, QStringLiteral("STRONA - %1 -   ").arg(page_) + header_, y);
+  PrintTextLine(*canvas_, QStringLiteral("STRONA - %1 -   ").arg(page_) + header_, y,
+                textLineWidth_);
   y += r(kPrintLineStep);
-  PrintTextLine(*canvas_, toQt(item.title), y);
+  PrintTextLine(*canvas_, toQt(item.title), y, textLineWidth_);
   y += r(kPrintLineStep);
   printTable(item.table, y);
 }
@@ -118,7 +118,8 @@ void TablePrintJob::printTable(const PrintTable& table, int y) {
     }
     newPage();
     y = r(kPrintMargin);
-    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y);
+    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y,
+                  textLineWidth_);
     y += r(kPrintLineStep);
     y = *PrintTableRow(*canvas_, row, table.widths, y, false);
     y += r(kPrintLineStep);

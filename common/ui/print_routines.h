@@ -29,6 +29,7 @@ class PrinterError : public std::runtime_error {
 
 inline constexpr int kPrintLineStep = 16;
 inline constexpr int kPrintMargin = 5;
+inline constexpr int kPrintTextLineWidth = 1250;
 
 // Screen pixels to printer dots: units times r, rounded half to even. r is
 // the printer's vertical resolution over the 96 dpi of a screen pixel.
@@ -52,8 +53,9 @@ struct PrintCanvas {
   int pageBottom;  // bottom of the printable area, in printer dots
 };
 
-// One line of text at Y, word-wrapped and clipped to 1250 x 600 pixels.
-void PrintTextLine(PrintCanvas& canvas, const QString& text, int y);
+// One line of text at Y, word-wrapped and clipped to width x 600 pixels.
+void PrintTextLine(PrintCanvas& canvas, const QString& text, int y,
+                   int width = kPrintTextLineWidth);
 
 // One table row at Y; the Y below it, or none (nothing drawn) when a cell's
 // wrapped text would pass the page bottom. Without the fit test the row is
@@ -73,6 +75,8 @@ class TablePrintJob {
   TablePrintJob(const TablePrintJob&) = delete;
   TablePrintJob& operator=(const TablePrintJob&) = delete;
 
+  // The width of the page and title lines, in pixels (1250 unless set).
+  void setTextLineWidth(int width) { textLineWidth_ = width; }
   void printItem(const TitledTable& item);
   // Ends the job; throws PrinterError when the printer did not take it.
   void finish();
@@ -87,6 +91,7 @@ class TablePrintJob {
   std::optional<PrintCanvas> canvas_;
   int page_ = 1;
   int itemsStarted_ = 0;
+  int textLineWidth_ = kPrintTextLineWidth;
 };
 
 }  // namespace common::ui

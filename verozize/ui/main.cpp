@@ -1,0 +1,39 @@
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "common/clock.h"
+#include "common/program_folders.h"
+#include "common/ui/guarded_application.h"
+#include "verozize/ui/single_instance.h"
+#include "verozize/ui/umainform.h"
+
+int main(int argc, char* argv[]) {
+  common::ui::GuardedApplication app(argc, argv);
+  app.setApplicationName("Verozize 2.0");
+  QTranslator qtTranslations;
+  if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    app.installTranslator(&qtTranslations);
+  }
+  verozize::ui::SingleInstanceGuard guard;
+  if (!guard.acquire()) {
+    QMessageBox::information(nullptr, "Informacja", "Rejestr liczników jest już uruchomiony!");
+    return 0;
+  }
+  const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
+  const common::ProgramFolders folders =
+      common::resolveProgramFolders(exeDir, common::systemEnvironment());
+  common::SystemClock clock;
+  common::Separators separators;
+  separators.decimal = QLocale::system().decimalPoint().at(0).toLatin1();
+  const common::Formats formats(clock, separators);
+  verozize::ui::TmainForm window(folders.dataDir, formats);
+  app.setErrorReporter([&window](std::string_view text, std::string_view title) {
+    window.messages().showInfo(text, title);
+  });
+  window.show();
+  return app.exec();
+}

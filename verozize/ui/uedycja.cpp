@@ -1,0 +1,85 @@
+#include "verozize/ui/uedycja.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/ui/date_field.h"
+#include "common/ui/qtext.h"
+#include "verozize/ui/dialogs.h"
+
+namespace verozize::ui {
+
+Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats, QWidget* parent)
+    : QDialog(parent),
+      data_(data),
+      rodzaj_(new QComboBox),
+      data_field_(new common::ui::DateField(formats, "data")),
+      wartosc_(new QLineEdit) {
+  setObjectName("Tedycja");
+  setWindowTitle("Verozize");
+  rodzaj_->setObjectName("rodzaj");
+  rodzaj_->setToolTip("Wskaż rodzaj licznika");
+  rodzaj_->setMinimumWidth(240);
+  data_field_->edit()->setToolTip("Data w formacie DD-MM-RRRR");
+  auto* calendar = new QShortcut(QKeySequence("Alt+Down"), data_field_->edit(), nullptr, nullptr,
+                                 Qt::WidgetShortcut);
+  connect(calendar, &QShortcut::activated, data_field_->calendarButton(), &QToolButton::click);
+  wartosc_->setObjectName("wartosc");
+  wartosc_->setToolTip("Wprowadź stan licznika");
+  // Digits and at most two decimals: what the register keeps, so nothing
+  // typed is turned into something else.
+  wartosc_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(R"(\d*([.,]\d{0,2})?)"), wartosc_));
+
+  auto* ok = new QPushButton("&OK");
+  ok->setObjectName("ok");
+  ok->setDefault(true);
+  auto* cancel = new QPushButton("&Anuluj");
+  cancel->setObjectName("anuluj");
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* form = new QFormLayout;
+  form->addRow("Rodzaj licznika", rodzaj_);
+  form->addRow("Data", data_field_);
+  form->addRow("Wartość", wartosc_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 8);
+  layout->addWidget(makeBanner("Edycja stanu licznika"));
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(12, 8, 12, 0);
+  body->addLayout(form);
+  body->addLayout(buttons);
+  layout->addLayout(body);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setTabOrder(rodzaj_, data_field_->edit());
+  setTabOrder(data_field_->edit(), wartosc_);
+  setTabOrder(wartosc_, ok);
+  setTabOrder(ok, cancel);
+}
+
+std::optional<ReadingInput> Tedycja::editReading(const ReadingInput& initial) {
+  rodzaj_->clear();
+  for (int k = 1; k <= kShownKinds; ++k) rodzaj_->addItem(common::ui::toQt(data_.kind(k).name()));
+  rodzaj_->setCurrentIndex(initial.kind >= 1 && initial.kind <= kShownKinds ? initial.kind - 1 : 0);
+  data_field_->setDateText(initial.date);
+  wartosc_->setText(common::ui::toQt(initial.valueText));
+  rodzaj_->setFocus();
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return ReadingInput{rodzaj_->currentIndex() + 1, data_field_->dateText(),
+                      common::ui::fromQt(wartosc_->text())};
+}
+
+}  // namespace verozize::ui
