@@ -45,9 +45,11 @@ void drawMeterChart(QPainter& painter, const ChartData& chart, const ChartGeomet
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(kBarFill);
     for (std::size_t i = 0; i < g.x.size(); ++i) {
+      // The outline takes the pixels from x − 10 to x + 9 and from one below
+      // the point down to the row above the baseline.
       const QRect bar(QPoint(g.x[i] - ChartGeometry::kBarHalfWidth, g.y[i] + 1),
-                      QPoint(g.x[i] + ChartGeometry::kBarHalfWidth - 1,
-                             ChartGeometry::kBaseline - 1));
+                      QPoint(g.x[i] + ChartGeometry::kBarHalfWidth - 2,
+                             ChartGeometry::kBaseline - 2));
       painter.drawRect(bar.normalized());
     }
     painter.setBrush(Qt::NoBrush);
