@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "budget/mainwin/ui/companion_programs.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/reports/ui/report_commands.h"
 
@@ -153,6 +154,11 @@ void Tmain::buildToolsMenu() {
 void Tmain::buildHelpMenus() {
   QMenu* addons = menuBar()->addMenu("&Dodatki");
   addAction(addons, "Zainstaluj dodatek");
+  addons->addSeparator();
+  // Tool entry 0: the meter register that ships beside the program.
+  QAction* meterRegister = addAction(addons, "Rejestr liczników");
+  meterRegister->setObjectName("tool0");
+  connect(meterRegister, &QAction::triggered, this, [this] { startMeterRegister(messages()); });
   QMenu* help = menuBar()->addMenu("Pomo&c");
   connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           &Tmain::openHelp);
@@ -221,6 +227,7 @@ void Tmain::buildToolbar() {
   connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
   connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
   connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
+  connectButton("b8", [this] { startMeterRegister(messages()); });
   connectButton("b11", [this] { openHelp(); });
   connectButton("b12", [this] { guarded([this] { reports_->openPrintPanel(); }); });
 }
