@@ -158,6 +158,8 @@ void FileTransaction::commit() {
 }
 
 bool finishInterruptedTransaction(const fs::path& journal) {
+  // A journal cut off while it was written was never committed.
+  ::unlink(temporaryPathOf(journal).c_str());
   std::error_code error;
   if (!fs::is_regular_file(journal, error)) return false;
   std::vector<JournalEntry> entries;
@@ -172,7 +174,6 @@ bool finishInterruptedTransaction(const fs::path& journal) {
     });
   }
   ::unlink(journal.c_str());
-  ::unlink(temporaryPathOf(journal).c_str());
   return true;
 }
 
