@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -52,8 +53,8 @@ bool readEntry(std::string_view& text, JournalEntry& entry) {
   return isPlainName(entry.name);
 }
 
-// True when the temporary file holds exactly the version the journal names.
-bool holdsNewVersion(const fs::path& temp, const JournalEntry& entry) {
+// True when the file holds exactly the version the entry names.
+bool holdsVersion(const fs::path& temp, const JournalEntry& entry) {
   std::error_code error;
   if (!fs::is_regular_file(temp, error) || fs::file_size(temp, error) != entry.size || error) {
     return false;
@@ -63,15 +64,15 @@ bool holdsNewVersion(const fs::path& temp, const JournalEntry& entry) {
   return ok && bytes.size() == entry.size && journalChecksum(bytes) == entry.checksum;
 }
 
-// Renames every temporary file in the order given; one that fails does not
-// stop the others (each brings the files closer to the new state), and the
-// first failure is thrown at the end.
-template <typename Entries, typename Wanted>
-void replaceAll(const fs::path& folder, const Entries& entries, Wanted wanted) {
+// Renames every temporary file in the order given (with `checked`, only
+// those holding the version the journal names), then makes the removals.
+// A rename that fails does not stop the others (each brings the files closer
+// to the new state); the first failure is thrown at the end.
+void apply(const fs::path& folder, const std::vector<JournalEntry>& entries, bool checked) {
   std::optional<FileError> failure;
-  for (const auto& entry : entries) {
+  for (const JournalEntry& entry : entries) {
     const fs::path file = folder / entry.name;
-    if (!wanted(file, entry)) continue;
+    if (entry.removal || (checked && !holdsVersion(temporaryPathOf(file), entry))) continue;
     try {
       replaceWithTemporary(file);
     } catch (const FileError& error) {
@@ -79,6 +80,14 @@ void replaceAll(const fs::path& folder, const Entries& entries, Wanted wanted) {
     }
   }
   if (failure) throw *failure;
+  // Removals follow only a complete step: every file holds its new version.
+  const bool complete = std::all_of(entries.begin(), entries.end(), [&](const JournalEntry& e) {
+    return e.removal || !checked || holdsVersion(folder / e.name, e);
+  });
+  for (const JournalEntry& entry : entries) {
+    const fs::path file = folder / entry.name;
+    if (complete && entry.removal && holdsVersion(file, entry)) ::unlink(file.c_str());
+  }
   syncFolder(folder);
 }
 
@@ -98,7 +107,7 @@ std::string encodeJournal(const std::vector<JournalEntry>& entries) {
   for (const JournalEntry& entry : entries) {
     char checksum[17];
     const auto end = std::to_chars(checksum, checksum + sizeof checksum, entry.checksum, 16).ptr;
-    text += "file " + std::to_string(entry.size) + ' ' + std::string(checksum, end) + ' ' +
+    text += (entry.removal ? "gone " : "file ") + std::to_string(entry.size) + ' ' + std::string(checksum, end) + ' ' +
             std::to_string(entry.name.size()) + ' ' + entry.name + '\n';
   }
   text += "end " + std::to_string(entries.size()) + '\n';
@@ -108,9 +117,17 @@ std::string encodeJournal(const std::vector<JournalEntry>& entries) {
 bool decodeJournal(std::string_view text, std::vector<JournalEntry>& entries) {
   entries.clear();
   if (!readWord(text, kMagic)) return false;
-  while (readWord(text, "file ")) {
+  for (;;) {
     JournalEntry entry;
-    if (!readEntry(text, entry)) return false;
+    if (readWord(text, "gone ")) {
+      entry.removal = true;
+    } else if (!readWord(text, "file ")) {
+      break;
+    }
+    if (!readEntry(text, entry)) {
+      entries.clear();
+      return false;
+    }
     entries.push_back(std::move(entry));
   }
   std::size_t count = 0;
@@ -128,7 +145,9 @@ FileTransaction::FileTransaction(fs::path journal)
 FileTransaction::~FileTransaction() {
   // After the journal is written its temporary files belong to the recovery.
   if (committed_ || journalWritten_) return;
-  for (const Entry& entry : entries_) ::unlink(temporaryPathOf(folder_ / entry.name).c_str());
+  for (const JournalEntry& entry : entries_) {
+    if (!entry.removal) ::unlink(temporaryPathOf(folder_ / entry.name).c_str());
+  }
 }
 
 void FileTransaction::stage(const fs::path& file, std::string_view bytes) {
@@ -137,23 +156,29 @@ void FileTransaction::stage(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   if (fs::is_directory(fs::symlink_status(file, error))) throw writeError(file, EISDIR);
   writeTemporaryFile(file, bytes);
-  entries_.push_back({file.filename().string(), bytes.size(), journalChecksum(bytes)});
+  entries_.push_back({file.filename().string(), bytes.size(), journalChecksum(bytes), false});
+}
+
+void FileTransaction::removeAfter(const fs::path& file, std::string_view currentBytes) {
+  entries_.push_back(
+      {file.filename().string(), currentBytes.size(), journalChecksum(currentBytes), true});
 }
 
 void FileTransaction::commit() {
-  std::vector<JournalEntry> journal;
-  for (const Entry& entry : entries_) journal.push_back({entry.name, entry.size, entry.checksum});
   journalWritten_ = true;
   try {
-    writeFileAtomically(journal_, encodeJournal(journal));
+    writeFileAtomically(journal_, encodeJournal(entries_));
   } catch (const FileError&) {
+    // The journal may be in place while its folder could not be synced: the
+    // step is abandoned, so it must not be finished later.
+    ::unlink(journal_.c_str());
     journalWritten_ = false;
     throw;
   }
-  replaceAll(folder_, entries_, [](const fs::path&, const Entry&) { return true; });
+  apply(folder_, entries_, false);
   committed_ = true;
   // A journal that outlives its step is harmless: its temporary files are
-  // gone, and a later one holding other bytes does not match its checksums.
+  // gone, and later files holding other bytes do not match its checksums.
   ::unlink(journal_.c_str());
 }
 
@@ -169,9 +194,7 @@ bool finishInterruptedTransaction(const fs::path& journal) {
   // A journal that cannot be read whole was never completed: nothing was
   // replaced after it, so the old files stand.
   if (readable && decodeJournal(text, entries)) {
-    replaceAll(journal.parent_path(), entries, [](const fs::path& file, const JournalEntry& entry) {
-      return holdsNewVersion(temporaryPathOf(file), entry);
-    });
+    apply(journal.parent_path(), entries, true);
   }
   ::unlink(journal.c_str());
   return true;

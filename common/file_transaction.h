@@ -20,6 +20,16 @@
 
 namespace common {
 
+// One journal entry: a file name in the folder, and what its temporary file
+// must hold to be the new version; or, for a removal, what the file must
+// still hold to be removed.
+struct JournalEntry {
+  std::string name;
+  std::uint64_t size = 0;
+  std::uint64_t checksum = 0;
+  bool removal = false;
+};
+
 class FileTransaction {
  public:
   // The journal lives in the folder of the files the transaction replaces.
@@ -32,32 +42,22 @@ class FileTransaction {
   // Writes the new version of a file of the journal's folder to its
   // temporary file. Throws FileError; nothing is replaced then.
   void stage(const std::filesystem::path& file, std::string_view bytes);
+  // Removes the file, holding these bytes now, once the staged files are in
+  // place (a file that holds other bytes by then is left alone).
+  void removeAfter(const std::filesystem::path& file, std::string_view currentBytes);
   // Replaces every staged file. Throws FileError: before the journal is
   // written nothing has changed; after it, the next
   // finishInterruptedTransaction() completes the step.
   void commit();
 
  private:
-  struct Entry {
-    std::string name;  // within the folder
-    std::uint64_t size;
-    std::uint64_t checksum;
-  };
-
   std::filesystem::path folder_;
   std::filesystem::path journal_;
-  std::vector<Entry> entries_;
+  std::vector<JournalEntry> entries_;
   bool journalWritten_ = false;
   bool committed_ = false;
 };
 
-// One journal entry: a file name in the folder, and what its temporary file
-// must hold to be the new version.
-struct JournalEntry {
-  std::string name;
-  std::uint64_t size = 0;
-  std::uint64_t checksum = 0;
-};
 
 // The journal's text, and its reading; a journal that is incomplete or
 // malformed (or names a file outside its folder) reads as nothing.

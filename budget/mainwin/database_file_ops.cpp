@@ -40,18 +40,23 @@ std::string readPeriodBytes(const std::string& file) {
 }  // namespace
 
 void removePeriodFiles(const DatabasePath& path, int count, int period, std::string_view newHeader) {
-  {
-    common::FileTransaction step(journalPath(path));
-    for (int from = period + 1; from <= count; ++from) {
-      step.stage(periodFilePath(path, from - 1), readPeriodBytes(periodFilePath(path, from)));
-    }
-    step.stage(path.savedHeaderPath(), newHeader);
-    step.commit();
+  common::FileTransaction step(journalPath(path));
+  for (int from = period + 1; from <= count; ++from) {
+    step.stage(periodFilePath(path, from - 1), readPeriodBytes(periodFilePath(path, from)));
   }
-  // Beyond the new period count the old last file means nothing; a crash
-  // before this removal leaves it for the next period added to overwrite.
-  std::error_code ignored;
-  fs::remove(periodFilePath(path, count), ignored);
+  step.stage(path.savedHeaderPath(), newHeader);
+  // Beyond the new count the old last file means nothing; it goes with the
+  // step. One that cannot be read is only removed afterwards: if that is
+  // cut short, the next period added overwrites it.
+  const std::string last = periodFilePath(path, count);
+  std::string lastBytes;
+  const bool lastReadable = record_bytes::readLimitedFile(last, lastBytes, kLongestPeriodFile).ok;
+  if (lastReadable) step.removeAfter(last, lastBytes);
+  step.commit();
+  if (!lastReadable) {
+    std::error_code ignored;
+    fs::remove(last, ignored);
+  }
 }
 
 void deleteDatabaseFiles(const DatabasePath& path, int periodCount) {
