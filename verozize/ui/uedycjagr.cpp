@@ -154,6 +154,9 @@ Tedycjagrup::Tedycjagrup(MeterRegister& data, common::MessageDialogs& messages,
   restore->setToolTip("Przywróć domyślne nazwy grup wydatków");
   auto* cancel = new QPushButton("Anuluj");
   cancel->setObjectName("anuluj");
+  // Enter belongs to the grid, where it confirms a cell's new text; it never
+  // closes the editor by itself.
+  for (QPushButton* button : {ok, restore, cancel}) button->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(restore, &QPushButton::clicked, this, &Tedycjagrup::restoreDefaults);

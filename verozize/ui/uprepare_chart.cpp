@@ -147,11 +147,12 @@ TprepareChart::TprepareChart(const MeterRegister& data, common::MessageDialogs& 
   SGLista_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   SGLista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGLista_->verticalHeader()->hide();
+  SGLista_->verticalHeader()->setDefaultSectionSize(SGLista_->fontMetrics().height() + 6);
   SGLista_->setColumnWidth(DateColumn, 80);
-  SGLista_->setColumnWidth(ValueColumn, 120);
+  SGLista_->setColumnWidth(ValueColumn, 135);
   SGLista_->setColumnWidth(MoneyColumn, 109);
   SGLista_->horizontalHeader()->setStretchLastSection(true);
-  SGLista_->setMinimumSize(340, 220);
+  SGLista_->setMinimumSize(360, 220);
   auto* copy = new QAction("&Kopiuj", SGLista_);
   copy->setShortcut(QKeySequence("Ctrl+C"));
   copy->setShortcutContext(Qt::WidgetShortcut);
