@@ -81,6 +81,11 @@ TmainForm::TmainForm(std::filesystem::path folder, const common::Formats& format
   auto* gridLayout = new QVBoxLayout(gridArea);
   gridLayout->setContentsMargins(0, 0, 0, 0);
   gridLayout->addWidget(tabDane_);
+  emptyNote_ = new QLabel("Rejestr nie zawiera jeszcze odczytów.\nAby dopisać pierwszy, wybierz "
+                          "„Dopisz” albo naciśnij klawisz INS.");
+  emptyNote_->setObjectName("pustyRejestr");
+  emptyNote_->setAlignment(Qt::AlignCenter);
+  gridLayout->addWidget(emptyNote_);
   auto* body = new QHBoxLayout;
   body->setContentsMargins(0, 0, 6, 0);
   body->addWidget(gridArea, 1);
@@ -93,7 +98,7 @@ TmainForm::TmainForm(std::filesystem::path folder, const common::Formats& format
   setCentralWidget(central);
   statusBar()->showMessage("Witamy w module Verozize 2.0");
   resize(680, 520);
-  tabDane_->hide();
+  showGrid(false);
 }
 
 TmainForm::~TmainForm() = default;
@@ -159,8 +164,8 @@ void TmainForm::buildContextMenu() {
   add("Zaznacz &Wszystko", QKeySequence("Ctrl+A"), &TmainForm::selectAllRows);
   tabDane_->setContextMenuPolicy(Qt::ActionsContextMenu);
   // Insert adds and Enter edits, without entries in the menu.
-  connect(new QShortcut(QKeySequence(Qt::Key_Insert), tabDane_, nullptr, nullptr,
-                        Qt::WidgetShortcut),
+  // Insert works in the whole window: the grid is hidden while the register is empty.
+  connect(new QShortcut(QKeySequence(Qt::Key_Insert), this, nullptr, nullptr, Qt::WindowShortcut),
           &QShortcut::activated, this, [this] { addReading(); });
   for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
     connect(new QShortcut(key, tabDane_, nullptr, nullptr, Qt::WidgetShortcut),
@@ -194,7 +199,12 @@ void TmainForm::closeEvent(QCloseEvent* event) {
 
 void TmainForm::rebuildGrid() {
   model_->rebuild();
-  tabDane_->setVisible(store_.data().count() > 0);
+  showGrid(store_.data().count() > 0);
+}
+
+void TmainForm::showGrid(bool shown) {
+  tabDane_->setVisible(shown);
+  emptyNote_->setVisible(!shown);
 }
 
 std::optional<std::pair<int, int>> TmainForm::selectedRange() const {
@@ -225,7 +235,7 @@ void TmainForm::guarded(const std::function<void()>& action) {
 void TmainForm::addReading() {
   if (store_.data().full()) return guarded([this] { flows_->add(*edycja_); });
   model_->setProvisionalRow(true);
-  tabDane_->show();
+  showGrid(true);
   tabDane_->scrollToBottom();
   guarded([this] {
     try {

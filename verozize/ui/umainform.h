@@ -12,6 +12,7 @@
 #include "common/formats.h"
 #include "verozize/register_flows.h"
 
+class QLabel;
 class QPrinter;
 class QTableView;
 
@@ -60,6 +61,8 @@ class TmainForm : public QMainWindow {
   QWidget* buildButtonColumn();
   void buildContextMenu();
   void rebuildGrid();
+  // The grid, or a note in its place while the register is empty.
+  void showGrid(bool shown);
   // First and last selected row (1-based), or none without a selection.
   std::optional<std::pair<int, int>> selectedRange() const;
   // Runs an action under the program's error handler.
@@ -71,6 +74,7 @@ class TmainForm : public QMainWindow {
   std::unique_ptr<RegisterFlows> flows_;
   RegisterModel* model_;
   QTableView* tabDane_;
+  QLabel* emptyNote_ = nullptr;
   Tedycja* edycja_;
   Tedycjagrup* edycjagrup_;
   TprepareChart* prepareChart_ = nullptr;  // created when first opened
