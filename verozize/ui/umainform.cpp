@@ -178,6 +178,16 @@ void TmainForm::showEvent(QShowEvent* event) {
   if (loaded_) return;
   loaded_ = true;
   store_.LoadMeterRegister();
+  if (!store_.setAsideFiles().empty()) {
+    // The start goes on with an empty register, as always; the note in the
+    // grid's place tells where the unreadable files are and that they are kept.
+    emptyNote_->setText(
+        QString("Nie udało się odczytać plików rejestru w folderze\n%1\nPliki pozostają "
+                "nienaruszone; przed pierwszym zapisem zostanie zachowana ich kopia "
+                "z końcówką „.bak”.")
+            .arg(QString::fromStdString(store_.folder().string())));
+    emptyNote_->setWordWrap(true);
+  }
   rebuildGrid();
 }
 

@@ -226,6 +226,20 @@ class VerozizeWindowTest : public QObject {
     }
   }
 
+  void aDamagedStartSaysSoAndLeavesTheFilesAlone() {
+    testing_support::TempDir dir;
+    const std::vector<unsigned char> damaged(100, 7);
+    testing_support::writeBytes(dir.path() / "dane.edt", damaged);
+    verozize::ui::TmainForm window(dir.path(), fixed_.formats);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.grid()->isVisible());
+    QVERIFY(window.findChild<QLabel*>("pustyRejestr")->text().startsWith("Nie udało się"));
+    QVERIFY(window.close());
+    QCOMPARE(testing_support::readBytes(dir.path() / "dane.edt"), damaged);
+    QVERIFY(!fs::exists(dir.path() / "rodzaje.edt"));
+  }
+
   void closingSavesAndAFailedSaveLetsTheUserStay() {
     addThroughEditor(0, "1");
     QVERIFY(window_->close());
