@@ -73,12 +73,16 @@ Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats, QWid
 std::optional<ReadingInput> Tedycja::editReading(const ReadingInput& initial) {
   rodzaj_->clear();
   for (int k = 1; k <= kShownKinds; ++k) rodzaj_->addItem(common::ui::toQt(data_.kind(k).name()));
-  rodzaj_->setCurrentIndex(initial.kind >= 1 && initial.kind <= kShownKinds ? initial.kind - 1 : 0);
+  // A kind outside the list (only a damaged file holds one) stays unchosen and
+  // is kept unless the user picks another.
+  const bool listed = initial.kind >= 1 && initial.kind <= kShownKinds;
+  rodzaj_->setCurrentIndex(listed ? initial.kind - 1 : -1);
   data_field_->setDateText(initial.date);
   wartosc_->setText(common::ui::toQt(initial.valueText));
   rodzaj_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return ReadingInput{rodzaj_->currentIndex() + 1, data_field_->dateText(),
+  const int kind = rodzaj_->currentIndex() >= 0 ? rodzaj_->currentIndex() + 1 : initial.kind;
+  return ReadingInput{kind, data_field_->dateText(),
                       common::ui::fromQt(wartosc_->text())};
 }
 

@@ -210,6 +210,7 @@ class VerozizeWindowTest : public QObject {
   void printingWritesTheRegisterIntoAPdf() {
     data().AddReading(3, "05-01-2021", 12.5);
     data().AddReading(1, "06-01-2021", 3400);
+    for (int i = 0; i < 150; ++i) data().AddReading(4, "07-01-2021", i);  // a second page
     const QString pdf = QString::fromStdString((dir_->path() / "rejestr.pdf").string());
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -220,6 +221,8 @@ class VerozizeWindowTest : public QObject {
     QVERIFY(text.waitForFinished(20000));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(out.contains("STRONA - 1 -") && out.contains("Verozize 1.3"), qPrintable(out));
+    QVERIFY2(out.contains("STRONA 2"), qPrintable(out));
+    QCOMPARE(out.count("RODZAJ"), 1);  // the column titles are not repeated
     for (const char* expected : {"RODZAJ", "DATA ZAPISU", "STAN LICZNIKA", "Ciepła woda",
                                  "05-01-2021", "12,50", "Energia elektryczna", "3400,00"}) {
       QVERIFY2(out.contains(QString::fromUtf8(expected)), expected);
