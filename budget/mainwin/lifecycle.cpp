@@ -363,11 +363,13 @@ void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {
   }
 }
 
-void DatabaseLifecycle::firstPaint(const std::optional<std::string>& commandLineDatabase) {
+void DatabaseLifecycle::firstPaint(const std::optional<std::string>& commandLineDatabase,
+                                   const std::function<void()>& showStartupTip) {
   if (commandLineDatabase) {
     open(*commandLineDatabase);
     return;
   }
+  if (showStartupTip) showStartupTip();
   settings_.save();
   const TconfigGW& config = settings_.values.config;
   const std::string recent = config.recentDatabases[0];

@@ -5,6 +5,7 @@
 // the loaded period then keeps its changes.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ class DatabaseLifecycle {
   // Rows to append come from a planned-expense copy to that period.
   void switchPeriod(int period, const Ledger* plannedRowsToAppend = nullptr);
   // The start-up questions of the first paint: open the command-line
-  // database, or offer the most recent database, or offer a new one.
-  void firstPaint(const std::optional<std::string>& commandLineDatabase);
+  // database, or show the tip of the day (when given) and offer the most
+  // recent database or a new one.
+  void firstPaint(const std::optional<std::string>& commandLineDatabase,
+                  const std::function<void()>& showStartupTip = {});
   // Asks before ending (when the option says so) and saves the loaded
   // period; false when the program must keep running.
   bool prepareExit();

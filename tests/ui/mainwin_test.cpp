@@ -1,5 +1,6 @@
 // Smoke tests of the main window under the offscreen platform.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -273,7 +274,8 @@ class MainWindowTest : public QObject {
 
   void databaseLookKeepsTheWindowSize() {
     std::ofstream(dir_.path() / "grosiwo.ini")
-        << "[OPTIONS]\r\npytajOostatniaBaze=0\r\n[REOPEN]\r\nF1=/nie/ma.gwb\r\n";
+        << "[OPTIONS]\r\npytajOostatniaBaze=0\r\nPokazujPoradeDnia=0\r\n"
+           "[REOPEN]\r\nF1=/nie/ma.gwb\r\n";
     budget::ui::Tmain window(setup());
     window.show();
     QApplication::processEvents();
@@ -293,13 +295,34 @@ class MainWindowTest : public QObject {
                               "otworzyć już istniejącą. Patrz menu Plik->Nowy..."));
   }
 
-  void startupAsksForANewDatabaseWhenTheRecentListIsEmpty() {
+  // The tip of the day comes first; its check box is saved with the
+  // settings before the question about a new database.
+  void startupShowsTheTipThenAsksForANewDatabase() {
+    budget::ui::Tmain window(setup());
+    QString question;
+    bool tipShown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* tip = QApplication::activeModalWidget();
+      QVERIFY(tip && tip->objectName() == "TporadaDnia");
+      tipShown = true;
+      tip->findChild<QCheckBox*>("niePokazuj")->setChecked(true);
+      answerNextDialog(&question, "nie");
+      tip->findChild<QPushButton*>("SpeedButton51")->click();
+    });
+    window.runFirstPaint();
+    QVERIFY(tipShown);
+    QCOMPARE(question, QString("Czy stworzyć nową bazę danych?"));
+    QVERIFY(!window.session().databaseOpen);
+    QVERIFY(!budget::loadSettings(dir_.path() / "grosiwo.ini").config.pokazujPoradeDnia);
+  }
+
+  void startupWithTheTipSwitchedOffOnlyAsks() {
+    std::ofstream(dir_.path() / "grosiwo.ini") << "[OPTIONS]\r\nPokazujPoradeDnia=0\r\n";
     budget::ui::Tmain window(setup());
     QString question;
     answerNextDialog(&question, "nie");
     window.runFirstPaint();
     QCOMPARE(question, QString("Czy stworzyć nową bazę danych?"));
-    QVERIFY(!window.session().databaseOpen);
   }
 };
 

@@ -20,6 +20,7 @@
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
+#include "budget/assistants/ui/porada_dnia.h"
 #include "budget/charts/ui/charts_tab.h"
 #include "budget/data/settings.h"
 #include "budget/ledgers/ui/ledger_page.h"
@@ -101,6 +102,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   reports_ = new ReportCommands(session_, formats_, *messages_,
                                 settings_.values.config.printHeaderAddress, this);
+  poradaDnia_ = new TporadaDnia(setup_.folders.installedFile(kTipsFileName), settings_, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();
@@ -468,7 +470,9 @@ bool Tmain::guarded(const std::function<void()>& action) {
 void Tmain::runFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;
-  guarded([this] { lifecycle_->firstPaint(setup_.commandLineDatabase); });
+  guarded([this] {
+    lifecycle_->firstPaint(setup_.commandLineDatabase, [this] { poradaDnia_->showAtStartup(); });
+  });
 }
 
 bool Tmain::event(QEvent* event) {

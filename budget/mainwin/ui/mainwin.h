@@ -40,6 +40,7 @@ class QtLifecycleInteraction;
 class QtOptionsInteraction;
 class ReportCommands;
 class TopisEdycja;
+class TporadaDnia;
 
 // What the main window needs from the outside world; tests substitute it.
 struct TmainSetup {
@@ -129,6 +130,7 @@ class Tmain : public QMainWindow, public MainView {
   std::unique_ptr<QtOptionsInteraction> options_;
   TopisEdycja* opisEdycja_ = nullptr;
   ReportCommands* reports_ = nullptr;
+  TporadaDnia* poradaDnia_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

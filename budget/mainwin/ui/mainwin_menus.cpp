@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "budget/assistants/ui/porada_dnia.h"
 #include "budget/mainwin/ui/companion_programs.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/reports/ui/report_commands.h"
@@ -162,7 +163,8 @@ void Tmain::buildHelpMenus() {
   QMenu* help = menuBar()->addMenu("Pomo&c");
   connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           &Tmain::openHelp);
-  addAction(help, "Porada dnia");
+  connect(addAction(help, "Porada dnia"), &QAction::triggered, this,
+          [this] { guarded([this] { poradaDnia_->showTipOfTheDay(); }); });
   addAction(help, "Sprawdź aktualizację programu");
   addAction(help, "Pokaż najświeższe wiadomości");
   connect(addAction(help, "O prog&ramie"), &QAction::triggered, this, &Tmain::showAbout);
