@@ -1,5 +1,6 @@
 #include "budget/ledgers/grid_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace budget {
@@ -21,6 +22,21 @@ std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<d
 std::array<int, 4> ledgerColumnWidths(int gridWidth) {
   const auto widths = proportionalColumnWidths(gridWidth, {0.15, 0.17, 0.15, 0.53});
   return {widths[0], widths[1], widths[2], widths[3]};
+}
+
+std::vector<int> widenToMinimums(std::vector<int> widths, const std::vector<int>& minimums,
+                                 std::size_t donor) {
+  if (donor >= widths.size() || minimums.size() != widths.size()) return widths;
+  int needed = 0;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (c != donor) needed += std::max(minimums[c] - widths[c], 0);
+  }
+  if (needed == 0 || widths[donor] - needed < minimums[donor]) return widths;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (c != donor) widths[c] = std::max(widths[c], minimums[c]);
+  }
+  widths[donor] -= needed;
+  return widths;
 }
 
 std::optional<int> firstRowAfterAddition(int rowCount) {

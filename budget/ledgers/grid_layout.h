@@ -3,6 +3,7 @@
 // proportional column widths and the scroll position after an addition.
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -15,6 +16,12 @@ std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<d
 
 // The four columns of a ledger grid: 0.15, 0.17, 0.15 and 0.53 of the room.
 std::array<int, 4> ledgerColumnWidths(int gridWidth);
+
+// Widens every column to at least its minimum (the room its title needs),
+// the extra room coming out of the donor column as far as the donor keeps
+// its own minimum; with too little room in all, the proportions stay.
+std::vector<int> widenToMinimums(std::vector<int> widths, const std::vector<int>& minimums,
+                                 std::size_t donor);
 
 // After adding a row to a grid of rowCount data rows: the first data row
 // (0-based) to scroll to so that the last 22 rows are in view, or nothing

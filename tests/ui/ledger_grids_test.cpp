@@ -316,8 +316,10 @@ class LedgerGridsTest : public QObject {
     page->grid()->resize(625, 300);
     QCOMPARE(page->grid()->columnWidth(0), 90);
     QCOMPARE(page->grid()->columnWidth(1), 102);
-    QCOMPARE(page->grid()->columnWidth(2), 90);
-    QCOMPARE(page->grid()->columnWidth(3), 318);
+    // "Grupa wydatków" keeps its whole title, taking the room from the description.
+    const int title = page->grid()->horizontalHeader()->sectionSizeHint(2);
+    QCOMPARE(page->grid()->columnWidth(2), std::max(90, title));
+    QCOMPARE(page->grid()->columnWidth(3), 318 - (std::max(90, title) - 90));
   }
 
   void bankTabsShowTheAccountStripAndTheirButtons() {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "budget/analysis/grid_text.h"
+#include "budget/ledgers/grid_layout.h"
 
 namespace budget::ui {
 namespace {
@@ -68,7 +69,12 @@ void AnalysisGrid::selectFirstRow() {
 }
 
 void AnalysisGrid::fitColumns() {
-  const std::vector<int> widths = proportionalColumnWidths(width(), columnFactors_);
+  std::vector<int> titles;
+  for (std::size_t c = 0; c < columnFactors_.size(); ++c)
+    titles.push_back(horizontalHeader()->sectionSizeHint(static_cast<int>(c)));
+  // The first column, the widest, gives room to the titles of the others.
+  const std::vector<int> widths =
+      widenToMinimums(proportionalColumnWidths(width(), columnFactors_), titles, 0);
   for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
 }
 

@@ -117,10 +117,13 @@ QWidget* BudgetStatusTab::buildButtons() {
 
 void BudgetStatusTab::recompute() {
   if (!session_.databaseOpen) return;  // the day field keeps its events without a database
+  // A name longer than its field shows its start.
   owner_->setText(toQt(session_.db().ownerName.view()));
+  owner_->setCursorPosition(0);
   const int period = session_.currentPeriod;
   if (period >= 1 && period <= kMaxPeriods) {
     periodName_->setText(toQt(session_.db().periodEntry(period).name.view()));
+    periodName_->setCursorPosition(0);
   }
   const std::string day = common::ui::fromQt(day_->text());
   model_->setLines(

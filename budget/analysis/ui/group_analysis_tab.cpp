@@ -173,19 +173,24 @@ QLineEdit* GroupAnalysisTab::addField(QVBoxLayout* column, const char* name, con
 QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
   auto* panel = new QWidget(this);
   panel->setFixedWidth(kSidePanelWidth);
+  // Tight spacing: at the window's initial size the whole panel, down to
+  // "Drukuj" and "Pomoc", fits beside the grid without scrolling.
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
 
   auto* kindBox = new QGroupBox(utf8(spec.kindGroup), panel);
   kind_ = new QLabel(utf8(spec.initialKind), kindBox);
   kind_->setObjectName(utf8(spec.kindLabel));
   kind_->setAlignment(Qt::AlignCenter);
   kind_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-  (new QVBoxLayout(kindBox))->addWidget(kind_);
+  auto* kindLayout = new QVBoxLayout(kindBox);
+  kindLayout->setContentsMargins(4, 0, 4, 2);
+  kindLayout->addWidget(kind_);
   column->addWidget(kindBox);
 
   auto* fields = new QVBoxLayout;
-  fields->setSpacing(2);
+  fields->setSpacing(1);
   const auto field = [&](const FieldSpec& f) {
     return addField(fields, f.name, utf8(f.label), utf8(f.hint));
   };
@@ -198,7 +203,9 @@ QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
 
   auto* sortBox = new QGroupBox(QStringLiteral("Sortuj:"), panel);
   setHint(sortBox, spec.radioHint);
-  auto* sortLayout = new QVBoxLayout(sortBox);
+  auto* sortLayout = new QGridLayout(sortBox);
+  sortLayout->setContentsMargins(6, 2, 6, 2);
+  sortLayout->setVerticalSpacing(0);
   const QString captions[] = {QStringLiteral("Grupami"), QStringLiteral("Rosnąco"),
                               QStringLiteral("Malejąco")};
   QRadioButton* radios[3];
@@ -206,7 +213,7 @@ QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
     radios[i] = new QRadioButton(captions[i], sortBox);
     radios[i]->setObjectName(utf8(spec.radios[static_cast<std::size_t>(i)]));
     setHint(radios[i], spec.radioHint);
-    sortLayout->addWidget(radios[i]);
+    sortLayout->addWidget(radios[i], i / 2, i % 2);
     connect(radios[i], &QRadioButton::clicked, this, &GroupAnalysisTab::compute);
   }
   byGroup_ = radios[0];
@@ -223,6 +230,7 @@ QWidget* GroupAnalysisTab::buildButtons(const GroupTabSpec& spec) {
   auto* box = new QWidget(this);
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
+  grid->setVerticalSpacing(2);
   QPushButton* buttons[6];
   for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
     buttons[i] = new QPushButton(utf8(spec.buttons[i].caption), box);
@@ -247,6 +255,7 @@ void GroupAnalysisTab::recompute() {
   const int period = session_.currentPeriod;
   if (period >= 1 && period <= kMaxPeriods) {
     periodName_->setText(toQt(session_.db().periodEntry(period).name.view()));
+    periodName_->setCursorPosition(0);  // a long name shows its start
   }
   compute();
 }

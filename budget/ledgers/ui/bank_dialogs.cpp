@@ -14,6 +14,7 @@
 #include "budget/ledgers/bank_accounts.h"
 #include "common/ui/date_field.h"
 #include "common/ui/field_checks.h"
+#include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -33,7 +34,7 @@ Tedycjakonto::Tedycjakonto(const common::Formats& formats, QWidget* parent)
   mirror_->setObjectName("dodajAuto");
   groups_->setObjectName("dodajAutoCombo");
   groups_->setToolTip("Wskazuje grupę wydatku");
-  groups_->setMaxVisibleItems(20);
+  common::ui::limitVisibleItems(groups_, 20);
   auto* groupRow = new QHBoxLayout;
   groupRow->addWidget(groupLabel_);
   groupRow->addWidget(groups_);

@@ -14,6 +14,7 @@
 
 #include "common/ui/date_field.h"
 #include "common/ui/field_checks.h"
+#include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -52,6 +53,7 @@ QComboBox* descriptionCombo(const char* objectName, const QString& hint) {
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->lineEdit()->setMaxLength(40);
   common::ui::restrictToCp1250(combo);
+  common::ui::limitVisibleItems(combo, 20);
   combo->setToolTip(hint);
   combo->setMinimumWidth(230);
   return combo;
@@ -128,7 +130,7 @@ QGridLayout* EntryDialog::buildFields(const EntryDialogTexts& texts) {
     list_ = new QComboBox;
     list_->setObjectName("grupa");
     list_->setToolTip(texts.listHint);
-    list_->setMaxVisibleItems(20);
+    common::ui::limitVisibleItems(list_, 20);
     listLabel_ = new QLabel(texts.listLabel);
     place(listLabel_, list_);
   }

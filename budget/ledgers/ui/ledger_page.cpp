@@ -179,7 +179,13 @@ void LedgerPage::focusGrid() {
 }
 
 void LedgerPage::fitGridColumns() {
-  const auto widths = ledgerColumnWidths(grid_->width());
+  const auto proportional = ledgerColumnWidths(grid_->width());
+  std::vector<int> titles;
+  for (int column = 0; column < kLedgerColumnCount; ++column)
+    titles.push_back(grid_->horizontalHeader()->sectionSizeHint(column));
+  // The description column, the widest, gives room to the other titles.
+  const auto widths =
+      widenToMinimums({proportional.begin(), proportional.end()}, titles, kLedgerColumnCount - 1);
   for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
     grid_->setColumnWidth(column, std::max(widths[static_cast<std::size_t>(column)], 10));
   }

@@ -29,6 +29,7 @@
 #include "budget/mainwin/group_editing.h"
 #include "budget/mainwin/planned_copy.h"
 #include "budget/mainwin/ui/about.h"
+#include "budget/mainwin/ui/compact_tabs.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
@@ -45,6 +46,9 @@ namespace {
 using common::ui::toQt;
 
 constexpr const char* kCaption = "Grosiwo 6.0.6 Max    Kontrolowanie domowego budżetu";
+constexpr QSize kInitialSize(790, 580);
+// The notebook's frame and the window's margins around the tab row.
+constexpr int kTabRowMargins = 12;
 
 const char* const kTabCaptions[kMainTabCount] = {
     "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód", "Długi / pożyczki",
@@ -87,7 +91,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       formats_(setup_.clock ? *setup_.clock : systemClock_, setup_.separators) {
   setObjectName("Tmain");
   setWindowTitle(QString::fromUtf8(kCaption));
-  resize(790, 580);
+  resize(kInitialSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -131,6 +135,7 @@ void Tmain::buildCentralArea() {
   // The pages are built when a database is first shown: the notebook is
   // hidden until then, and the program starts faster without them.
   for (int tab = 0; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
+  makeTabsCompact(karta_, kInitialSize.width() - kTabRowMargins);
   connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
   layout->addWidget(intro1_);
   layout->addWidget(karta_, 1);

@@ -178,6 +178,16 @@ TEST(GridLayout, ColumnWidthsAndScrollingAfterAnAddition) {
   // 0.15 x 30 = 4.5 goes to the even 4; 0.15 x 50 = 7.5 to 8.
   EXPECT_EQ(ledgerColumnWidths(55)[0], 4);
   EXPECT_EQ(ledgerColumnWidths(75)[0], 8);
+}
+
+TEST(GridLayout, ColumnTitlesGetTheirRoomFromTheDonorColumn) {
+  using V = std::vector<int>;
+  const V widths{90, 102, 90, 318};
+  EXPECT_EQ(widenToMinimums(widths, {60, 85, 110, 100}, 3), (V{90, 102, 110, 298}));
+  EXPECT_EQ(widenToMinimums(widths, {95, 110, 110, 100}, 3), (V{95, 110, 110, 285}));
+  EXPECT_EQ(widenToMinimums(widths, {10, 10, 10, 10}, 3), widths);
+  // The donor cannot give up its own title's room: the proportions stay.
+  EXPECT_EQ(widenToMinimums(widths, {60, 85, 110, 310}, 3), widths);
   EXPECT_EQ(firstRowAfterAddition(22), std::nullopt);
   EXPECT_EQ(firstRowAfterAddition(23), 1);  // the second data row
   EXPECT_EQ(firstRowAfterAddition(3999), 3977);
