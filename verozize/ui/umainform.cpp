@@ -23,6 +23,7 @@
 #include "common/ui/print_routines.h"
 #include "common/ui/qtext.h"
 #include "verozize/ui/dialogs.h"
+#include "verozize/ui/grid_keys.h"
 #include "verozize/ui/register_model.h"
 #include "verozize/ui/uedycja.h"
 #include "verozize/ui/uedycjagr.h"
@@ -163,14 +164,16 @@ void TmainForm::buildContextMenu() {
   tabDane_->addAction(separator);
   add("Zaznacz &Wszystko", QKeySequence("Ctrl+A"), &TmainForm::selectAllRows);
   tabDane_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  // Insert adds and Enter edits, without entries in the menu.
   // Insert works in the whole window: the grid is hidden while the register is empty.
   connect(new QShortcut(QKeySequence(Qt::Key_Insert), this, nullptr, nullptr, Qt::WindowShortcut),
           &QShortcut::activated, this, [this] { addReading(); });
-  for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-    connect(new QShortcut(key, tabDane_, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, [this] { editReading(); });
-  }
+  auto* keys = new GridKeys(tabDane_);
+  keys->on(QKeySequence::Copy, [this] { copySelection(); });
+  keys->on(QKeySequence::Cut, [this] { cutSelection(); });
+  keys->on(QKeySequence(Qt::Key_Delete), [this] { deleteSelected(); });
+  keys->on(QKeySequence(Qt::Key_Insert), [this] { addReading(); });
+  keys->on(QKeySequence(Qt::Key_Return), [this] { editReading(); });
+  keys->on(QKeySequence(Qt::Key_Enter), [this] { editReading(); });
 }
 
 void TmainForm::showEvent(QShowEvent* event) {

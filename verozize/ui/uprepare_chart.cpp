@@ -17,6 +17,7 @@
 #include "common/amount.h"
 #include "common/cp1250.h"
 #include "common/ui/qtext.h"
+#include "verozize/ui/grid_keys.h"
 #include "verozize/ui/uwykres.h"
 
 namespace verozize::ui {
@@ -160,6 +161,7 @@ TprepareChart::TprepareChart(const MeterRegister& data, common::MessageDialogs& 
   auto* all = new QAction("Zaznacz &Wszystko", SGLista_);
   connect(all, &QAction::triggered, SGLista_, &QTableView::selectAll);
   SGLista_->addActions({copy, all});
+  (new GridKeys(SGLista_))->on(QKeySequence::Copy, [this] { copySelection(); });
   SGLista_->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* listLayout = new QHBoxLayout(listBox);
   listLayout->addWidget(hint, 0, Qt::AlignTop);

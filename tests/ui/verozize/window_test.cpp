@@ -115,6 +115,29 @@ class VerozizeWindowTest : public QObject {
     QVERIFY(!window_->grid()->isVisible());
   }
 
+  void theGridKeysAddEditDeleteAndCopy() {
+    addThroughEditor(0, "10");
+    addThroughEditor(1, "20");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Keys go in through the window, as typed: shortcuts see them first.
+    QWindow* window = window_->windowHandle();
+    QTableView* grid = window_->grid();
+    grid->setFocus();
+    grid->selectRow(1);
+    answerInTurn({{"Tedycja", [](QDialog* d) {
+                     QCOMPARE(d->findChild<QComboBox*>("rodzaj")->currentIndex(), 1);
+                     QCOMPARE(d->findChild<QLineEdit*>("wartosc")->text(), QString("20,00"));
+                     click(d, "anuluj");
+                   }}},
+                 [&] { QTest::keyClick(window, Qt::Key_Return); });
+    answerInTurn({{"Tedycja", press("anuluj")}}, [&] { QTest::keyClick(window, Qt::Key_Insert); });
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Gaz\t15-03-2011\t20,00\r\n"));
+    answerInTurn({{"Tpytanie", press("tak")}}, [&] { QTest::keyClick(window, Qt::Key_Delete); });
+    QCOMPARE(data().count(), 1);
+  }
+
   void anEmptyValueIsReportedAndStoredAsZero() {
     answerInTurn({{"Tedycja", [&](QDialog* d) {
                      d->findChild<QLineEdit*>("wartosc")->clear();
