@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -270,6 +272,32 @@ class MainWindowTest : public QObject {
         [&] { action(window, "Op&cje bazy")->trigger(); });
     QVERIFY(undo->isEnabled());
     QCOMPARE(window.findChild<QTabWidget*>("karta")->currentIndex(), 4);
+  }
+
+  // Not the process's working folder: the open database's folder, or home.
+  void fileChoosersStartInTheDatabaseFolder() {
+    const std::string folder = dir_.dir() + "wybor/";
+    std::filesystem::create_directories(folder);
+    budget::ui::Tmain window(setup());
+    const auto chooserOf = [&](const QString& entry) -> QString {
+      QString directory;
+      QStringList filters;
+      QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        directory = chooser->directory().absolutePath();
+        filters = chooser->nameFilters();
+        chooser->reject();
+      });
+      action(window, entry)->trigger();
+      return filters.last().startsWith("Wszystkie pliki") && filters.last().endsWith("(*)")
+                 ? directory
+                 : filters.join("|");
+    };
+    QCOMPARE(chooserOf("&Otwórz..."), QDir::homePath());
+    window.lifecycle().open(writeTwoPeriodDatabase(folder));
+    QCOMPARE(chooserOf("&Otwórz..."), QDir(QString::fromStdString(folder)).absolutePath());
+    QCOMPARE(chooserOf("Z&apisz jako..."), QDir(QString::fromStdString(folder)).absolutePath());
   }
 
   void databaseLookKeepsTheWindowSize() {

@@ -97,6 +97,11 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   }
   messages_ = new common::ui::QtMessageDialogs(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
+  // The file choosers start in the open database's folder.
+  const auto databaseFolder = [this] {
+    return session_.databaseOpen ? session_.path.dir : std::string();
+  };
+  interaction_->setDatabaseFolder(databaseFolder);
   interaction_->setNewDatabaseOptions([this] {
     return runDatabaseOptions(session_, formats_, optionsInteraction(), true) == OptionsOutcome::Ok;
   });
@@ -149,6 +154,8 @@ void Tmain::buildCentralArea() {
 QtOptionsInteraction& Tmain::optionsInteraction() {
   if (!options_) {
     options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
+    options_->setDatabaseFolder(
+        [this] { return session_.databaseOpen ? session_.path.dir : std::string(); });
   }
   return *options_;
 }

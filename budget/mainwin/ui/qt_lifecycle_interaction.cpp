@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "budget/mainwin/ui/podajhaslo.h"
+#include "common/ui/file_choosers.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -30,21 +31,26 @@ bool QtLifecycleInteraction::askYesNo(std::string_view text, std::string_view ti
 }
 
 std::optional<std::string> QtLifecycleInteraction::chooseDatabaseToOpen() {
-  QFileDialog dialog(window_, "Otwórz bazę:");
+  QFileDialog dialog(window_, "Otwórz bazę:", startFolder());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({kDatabaseFilter, "Bazy programu Kaletko 5.0 (*.kl5)"});
+  dialog.setNameFilters(
+      {kDatabaseFilter, "Bazy programu Kaletko 5.0 (*.kl5)", common::ui::allFilesFilter()});
   dialog.setDefaultSuffix("gwb");
   return chosenPath(dialog);
 }
 
 std::optional<std::string> QtLifecycleInteraction::chooseDatabaseToCreate() {
-  QFileDialog dialog(window_, "Zapisz bazę:");
+  QFileDialog dialog(window_, "Zapisz bazę:", startFolder());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({kDatabaseFilter, "Wszystkie pliki  (*.*)"});
+  dialog.setNameFilters({kDatabaseFilter, common::ui::allFilesFilter()});
   dialog.setDefaultSuffix("gwb");
   dialog.selectFile("beznazwy");
   return chosenPath(dialog);
+}
+
+QString QtLifecycleInteraction::startFolder() const {
+  return common::ui::chooserStartFolder(databaseFolder_ ? databaseFolder_() : std::string());
 }
 
 std::string QtLifecycleInteraction::askPassword() {

@@ -2,10 +2,12 @@
 // The lifecycle's questions answered with the program's real dialogs.
 
 #include <functional>
+#include <string>
 
 #include "budget/mainwin/lifecycle_interaction.h"
 #include "common/ui/message_dialogs.h"
 
+class QString;
 class QWidget;
 
 namespace budget::ui {
@@ -25,12 +27,19 @@ class QtLifecycleInteraction : public LifecycleInteraction {
 
   // The options dialog of a new database, supplied by the main window.
   void setNewDatabaseOptions(std::function<bool()> run) { newDatabaseOptions_ = std::move(run); }
+  // The open database's folder (empty without one), where the choosers start.
+  void setDatabaseFolder(std::function<std::string()> folder) {
+    databaseFolder_ = std::move(folder);
+  }
 
  private:
+  QString startFolder() const;
+
   QWidget* window_;
   common::MessageDialogs& messages_;
   Tpodajhaslo* password_ = nullptr;  // created at the first prompt
   std::function<bool()> newDatabaseOptions_;
+  std::function<std::string()> databaseFolder_;
 };
 
 }  // namespace budget::ui

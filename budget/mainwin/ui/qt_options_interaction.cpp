@@ -9,6 +9,7 @@
 #include "budget/mainwin/ui/podaniehasla.h"
 #include "budget/mainwin/ui/usuwaniebazy.h"
 #include "budget/mainwin/ui/wybierzokres.h"
+#include "common/ui/file_choosers.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -17,8 +18,9 @@ namespace {
 using common::ui::fromQt;
 using common::ui::toQt;
 
-const QStringList kGroupFileFilters = {"Grupy wydatków programu Grosiwo (*.sgr)",
-                                       "Wszystkie pliki  (*.*)"};
+QStringList groupFileFilters() {
+  return {"Grupy wydatków programu Grosiwo (*.sgr)", common::ui::allFilesFilter()};
+}
 
 std::optional<std::string> chosenPath(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -70,19 +72,21 @@ std::optional<GroupEditorRows> QtOptionsInteraction::editGroupNames(GroupEditing
 }
 
 std::optional<std::string> QtOptionsInteraction::chooseGroupExportFile() {
-  QFileDialog dialog(window_, "Eksportuj grupy wydatków:");
+  QFileDialog dialog(window_, "Eksportuj grupy wydatków:",
+                     common::ui::chooserStartFolder(databaseFolder_ ? databaseFolder_() : ""));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(kGroupFileFilters);
+  dialog.setNameFilters(groupFileFilters());
   dialog.setDefaultSuffix("sgr");
   dialog.selectFile("beznazwy");
   return chosenPath(dialog);
 }
 
 std::optional<std::string> QtOptionsInteraction::chooseGroupImportFile() {
-  QFileDialog dialog(window_, "Importuj grupy wydatków:");
+  QFileDialog dialog(window_, "Importuj grupy wydatków:",
+                     common::ui::chooserStartFolder(databaseFolder_ ? databaseFolder_() : ""));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters(kGroupFileFilters);
+  dialog.setNameFilters(groupFileFilters());
   dialog.setDefaultSuffix("sgr");
   return chosenPath(dialog);
 }

@@ -3,6 +3,7 @@
 // dialogs, each created once and reused.
 
 #include <functional>
+#include <string>
 
 #include "budget/mainwin/options_interaction.h"
 
@@ -35,6 +36,11 @@ class QtOptionsInteraction : public OptionsInteraction {
   std::optional<PlannedCopyChoice> choosePlannedCopyTarget(
       const std::vector<std::string>& periodNames) override;
 
+  // The open database's folder, where the group file choosers start.
+  void setDatabaseFolder(std::function<std::string()> folder) {
+    databaseFolder_ = std::move(folder);
+  }
+
  private:
   QWidget* window_;
   common::MessageDialogs& messages_;
@@ -44,6 +50,7 @@ class QtOptionsInteraction : public OptionsInteraction {
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
   TwybierzOkres* copyTarget_;
+  std::function<std::string()> databaseFolder_;
 };
 
 }  // namespace budget::ui
