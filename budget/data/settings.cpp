@@ -38,9 +38,13 @@ TconfigGW readConfig(const common::IniDocument& ini) {
 }
 
 Ttool readTool(const common::IniDocument& ini, int index) {
+  // Entry 0 is the meter register that ships with the program: it is in the
+  // menu until the settings file says otherwise.
+  const bool meterRegister = index == 0;
   return Ttool{
-      readPath(ini, kTools, toolKey("dir", index)),
-      ini.readString(kTools, toolKey("name", index), ""),
+      common::cp1250ToUtf8(ini.readString(kTools, toolKey("dir", index), meterRegister ? "#" : "")),
+      ini.readString(kTools, toolKey("name", index),
+                     meterRegister ? common::cp("Rejestr liczników") : ""),
       ini.readString(kTools, toolKey("rez", index), ""),
       ini.readString(kTools, toolKey("ver", index), ""),
   };

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "budget/addons/ui/addon_commands.h"
 #include "budget/analysis/ui/budget_status_tab.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/assistants/dictionary_editing.h"
@@ -112,6 +113,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   reports_ = new ReportCommands(session_, formats_, *messages_,
                                 settings_.values.config.printHeaderAddress, this);
   poradaDnia_ = new TporadaDnia(setup_.folders.installedFile(kTipsFileName), settings_, this);
+  addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();

@@ -30,6 +30,7 @@ class QtMessageDialogs;
 
 namespace budget::ui {
 
+class AddonCommands;
 class BalanceTab;
 class LedgerTabs;
 class BudgetStatusTab;
@@ -131,6 +132,7 @@ class Tmain : public QMainWindow, public MainView {
   TopisEdycja* opisEdycja_ = nullptr;
   ReportCommands* reports_ = nullptr;
   TporadaDnia* poradaDnia_ = nullptr;
+  AddonCommands* addons_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "budget/addons/ui/addon_commands.h"
 #include "budget/assistants/ui/porada_dnia.h"
-#include "budget/mainwin/ui/companion_programs.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/reports/ui/report_commands.h"
 
@@ -153,13 +153,8 @@ void Tmain::buildToolsMenu() {
 }
 
 void Tmain::buildHelpMenus() {
-  QMenu* addons = menuBar()->addMenu("&Dodatki");
-  addAction(addons, "Zainstaluj dodatek");
-  addons->addSeparator();
-  // Tool entry 0: the meter register that ships beside the program.
-  QAction* meterRegister = addAction(addons, "Rejestr liczników");
-  meterRegister->setObjectName("tool0");
-  connect(meterRegister, &QAction::triggered, this, [this] { startMeterRegister(messages()); });
+  connect(addons_->buildMenu(menuBar()->addMenu("&Dodatki")), &QAction::triggered, this,
+          [this] { guarded([this] { addons_->installAddon(); }); });
   QMenu* help = menuBar()->addMenu("Pomo&c");
   connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           &Tmain::openHelp);
@@ -229,7 +224,8 @@ void Tmain::buildToolbar() {
   connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
   connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
   connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
-  connectButton("b8", [this] { startMeterRegister(messages()); });
+  connectButton("b8", [this] { addons_->startTool(0); });
+  connectButton("ToolButton2", [this] { addons_->startCalculator(); });
   connectButton("b11", [this] { openHelp(); });
   connectButton("b12", [this] { guarded([this] { reports_->openPrintPanel(); }); });
 }
