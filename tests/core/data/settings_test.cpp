@@ -27,8 +27,11 @@ TEST_F(SettingsFile, FirstStartUsesDefaultsAndWritesNoVersion) {
   EXPECT_TRUE(settings.config.pytajOostatniaBaze);
   EXPECT_TRUE(settings.config.pytajPrzedZamknieciem);
   EXPECT_EQ(settings.config.recentDatabases, Recent{});
-  for (const budget::Ttool& tool : settings.tools)
-    EXPECT_TRUE(tool.name.empty() && tool.dir.empty());
+  // No tools but the meter register, which ships with the program.
+  EXPECT_EQ(settings.tools[0].name, "Rejestr licznik\xF3w");
+  EXPECT_EQ(settings.tools[0].dir, "#");
+  for (std::size_t i = 1; i < settings.tools.size(); ++i)
+    EXPECT_TRUE(settings.tools[i].name.empty() && settings.tools[i].dir.empty());
   EXPECT_EQ(settings.mainVersion, "6.0.6");
   EXPECT_EQ(settings.config.printHeaderAddress, "www.grosiwo.pl");
   EXPECT_FALSE(fs::exists(ini));  // a missing version reads as the current one
