@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 #include <fstream>
 #include <functional>
@@ -298,6 +299,22 @@ class MainWindowTest : public QObject {
     window.lifecycle().open(writeTwoPeriodDatabase(folder));
     QCOMPARE(chooserOf("&Otwórz..."), QDir(QString::fromStdString(folder)).absolutePath());
     QCOMPARE(chooserOf("Z&apisz jako..."), QDir(QString::fromStdString(folder)).absolutePath());
+  }
+
+  // Without an icon theme every toolbar button still shows an icon of its
+  // own, and the window carries the program's icon.
+  void toolbarButtonsHaveIconsOfTheirOwn() {
+    budget::ui::Tmain window(setup());
+    QVERIFY(!window.windowIcon().isNull());
+    QList<QImage> drawn;
+    for (QAction* button : window.findChild<QToolBar*>("pasek")->actions()) {
+      if (button->isSeparator()) continue;
+      const QImage image = button->icon().pixmap(24, 24).toImage();
+      QVERIFY2(!image.isNull(), qPrintable(button->objectName()));
+      QVERIFY2(!drawn.contains(image), qPrintable(button->objectName()));
+      drawn << image;
+    }
+    QCOMPARE(drawn.size(), 14);
   }
 
   void databaseLookKeepsTheWindowSize() {

@@ -6,9 +6,15 @@
 
 namespace budget::ui {
 
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/grosiwo.svg")); }
+
 TFabout::TFabout(QWidget* parent) : QDialog(parent) {
   setObjectName("TFabout");
   setWindowTitle("Grosiwo Max");
+  setWindowIcon(programIcon());
+  auto* picture = new QLabel;
+  picture->setObjectName("ikona");
+  picture->setPixmap(programIcon().pixmap(64, 64));
   auto* header = new QLabel("O programie ");
   header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
   auto* name = new QLabel("Grosiwo 6.0.6 Max");
@@ -21,6 +27,7 @@ TFabout::TFabout(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(header);
+  layout->addWidget(picture, 0, Qt::AlignCenter);
   layout->addWidget(name, 0, Qt::AlignCenter);
   layout->addWidget(new QLabel("Zapraszamy na:"), 0, Qt::AlignCenter);
   layout->addWidget(link, 0, Qt::AlignCenter);

@@ -4,12 +4,14 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "common/ui/guarded_application.h"
 
 int main(int argc, char* argv[]) {
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Grosiwo 6.0 Max");
+  app.setWindowIcon(budget::ui::programIcon());
   // The program speaks Polish, so Qt's own dialogs (file choosers) do too.
   QTranslator qtTranslations;
   if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",

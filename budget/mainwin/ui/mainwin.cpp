@@ -92,6 +92,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       formats_(setup_.clock ? *setup_.clock : systemClock_, setup_.separators) {
   setObjectName("Tmain");
   setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowIcon(programIcon());
   resize(kInitialSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());

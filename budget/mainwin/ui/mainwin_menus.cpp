@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 
 #include "budget/addons/ui/addon_commands.h"
@@ -174,40 +173,38 @@ void Tmain::buildToolbar() {
     const char* name;
     const char* hint;
     const char* themeIcon;
-    QStyle::StandardPixmap fallback;
+    const char* ownIcon;  // in the program's resources, under ":/icons/"
     bool needsDatabase;
   };
   const Button buttons[] = {
-      {"b1", "Nowa baza", "document-new", QStyle::SP_FileIcon, false},
-      {"b2", "Otwórz bazę", "document-open", QStyle::SP_DialogOpenButton, false},
-      {"b3", "Zapisz bazę", "document-save", QStyle::SP_DialogSaveButton, true},
-      {"b4", "Zamknij bazę", "document-close", QStyle::SP_DialogCloseButton, true},
-      {"b6", "Zablokuj program", "system-lock-screen", QStyle::SP_BrowserStop, true},
-      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
-      {"b5", "Opcje bazy", "document-properties", QStyle::SP_FileDialogDetailedView, true},
-      {"b7", "Edycja nazw grup wydatków", "format-justify-fill", QStyle::SP_FileDialogListView,
-       true},
-      {"ToolButton3", "Słownik opisów operacji", "accessories-dictionary",
-       QStyle::SP_FileDialogContentsView, true},
-      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
-      {"b8", "Rejestr liczników", "utilities-system-monitor", QStyle::SP_ComputerIcon, false},
-      {"b9", "Lista zakupów", "view-list-text", QStyle::SP_FileDialogListView, true},
-      {"b10", "Notatnik", "accessories-text-editor", QStyle::SP_FileIcon, true},
-      {"ToolButton2", "Kalkulator", "accessories-calculator", QStyle::SP_DesktopIcon, false},
-      {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, false},
-      {"b12", "Drukowanie", "document-print", QStyle::SP_DriveFDIcon, true},
-      {"b11", "Pomoc", "help-contents", QStyle::SP_DialogHelpButton, false},
+      {"b1", "Nowa baza", "document-new", "nowa_baza", false},
+      {"b2", "Otwórz bazę", "document-open", "otworz_baze", false},
+      {"b3", "Zapisz bazę", "document-save", "zapisz_baze", true},
+      {"b4", "Zamknij bazę", "document-close", "zamknij_baze", true},
+      {"b6", "Zablokuj program", "system-lock-screen", "zablokuj", true},
+      {nullptr, nullptr, nullptr, nullptr, false},
+      {"b5", "Opcje bazy", "document-properties", "opcje_bazy", true},
+      {"b7", "Edycja nazw grup wydatków", "format-justify-fill", "grupy", true},
+      {"ToolButton3", "Słownik opisów operacji", "accessories-dictionary", "slownik", true},
+      {nullptr, nullptr, nullptr, nullptr, false},
+      {"b8", "Rejestr liczników", "utilities-system-monitor", "liczniki", false},
+      {"b9", "Lista zakupów", "view-list-text", "lista_zakupow", true},
+      {"b10", "Notatnik", "accessories-text-editor", "notatnik", true},
+      {"ToolButton2", "Kalkulator", "accessories-calculator", "kalkulator", false},
+      {nullptr, nullptr, nullptr, nullptr, false},
+      {"b12", "Drukowanie", "document-print", "drukowanie", true},
+      {"b11", "Pomoc", "help-contents", "pomoc", false},
   };
   for (const Button& button : buttons) {
     if (!button.name) {
       bar->addSeparator();
       continue;
     }
-    // The desktop's icon theme first; otherwise one pixmap of the style, which
-    // costs far less at start-up than the style's full multi-size icon.
+    // The desktop's icon theme first; otherwise the program's own drawing,
+    // so that every button keeps an icon of its own on any desktop.
     const QIcon icon = QIcon::hasThemeIcon(button.themeIcon)
                            ? QIcon::fromTheme(button.themeIcon)
-                           : QIcon(style()->standardPixmap(button.fallback, nullptr, this));
+                           : QIcon(QString(":/icons/%1.svg").arg(button.ownIcon));
     QAction* action = bar->addAction(icon, button.hint);
     action->setObjectName(button.name);
     action->setToolTip(button.hint);
