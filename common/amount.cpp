@@ -38,9 +38,7 @@ bool tooManyDigits(const std::string& digits) {
   return digits.size() - firstSignificant > static_cast<std::size_t>(kMaxAmountIntegerDigits);
 }
 
-}  // namespace
-
-std::optional<double> readAmount(std::string_view text) {
+std::optional<double> readAmountText(std::string_view text, bool limitDigits) {
   text = trimBlanks(text);
   if (text.empty()) return 0.0;
   const bool negative = text.front() == '-';
@@ -49,7 +47,7 @@ std::optional<double> readAmount(std::string_view text) {
   const std::string_view decimals =
       separator == std::string_view::npos ? std::string_view{} : text.substr(separator + 1);
   const auto digits = integerDigits(text.substr(0, separator));
-  if (!digits || tooManyDigits(*digits)) return std::nullopt;
+  if (!digits || (limitDigits && tooManyDigits(*digits))) return std::nullopt;
   for (const char c : decimals) {
     if (!isDigit(c)) return std::nullopt;
   }
@@ -62,7 +60,13 @@ std::optional<double> readAmount(std::string_view text) {
   return negative ? -value : value;
 }
 
-double parseAmount(std::string_view text) { return readAmount(text).value_or(0.0); }
+}  // namespace
+
+std::optional<double> readAmount(std::string_view text) { return readAmountText(text, true); }
+
+// Without the digit limit: a large amount from a file that the program
+// formats and reads back (fixed items) keeps its value.
+double parseAmount(std::string_view text) { return readAmountText(text, false).value_or(0.0); }
 
 bool acceptAmountText(std::string_view text, MessageDialogs& messages) {
   if (readAmount(text)) return true;

@@ -22,8 +22,9 @@ inline constexpr int kMaxAmountIntegerDigits = 12;
 // refused rather than changed silently.
 std::optional<double> readAmount(std::string_view text);
 
-// readAmount for texts that an amount field has already accepted; a text
-// that cannot be read counts as 0.
+// readAmount for texts that an amount field has already accepted, or that
+// the program formatted itself, so without the digit limit; a text that
+// cannot be read counts as 0.
 double parseAmount(std::string_view text);
 
 // The check of an amount field on "OK": true when the text can be read;

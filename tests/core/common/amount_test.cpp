@@ -69,6 +69,8 @@ TEST(ReadAmount, AnAmountThatCannotBeReadIsRefusedWithItsMessage) {
   EXPECT_EQ(messages.shown()[0].text, "Niepoprawna kwota");
   EXPECT_EQ(messages.shown()[0].title, "Uwaga");
   EXPECT_DOUBLE_EQ(common::parseAmount("12,a5"), 0.0);
+  // What the program formats itself reads back whatever its size.
+  EXPECT_DOUBLE_EQ(common::parseAmount(common::formatAmount(1e15, '.')), 1e15);
 }
 
 TEST(FormatAmount, UsesTwoDecimalsAndTheGivenSeparator) {
