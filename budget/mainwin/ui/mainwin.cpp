@@ -22,6 +22,7 @@
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
 #include "budget/assistants/ui/porada_dnia.h"
+#include "budget/backup/ui/backup_commands.h"
 #include "budget/charts/ui/charts_tab.h"
 #include "budget/data/settings.h"
 #include "budget/ledgers/ui/ledger_page.h"
@@ -115,6 +116,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
                                 settings_.values.config.printHeaderAddress, this);
   poradaDnia_ = new TporadaDnia(setup_.folders.installedFile(kTipsFileName), settings_, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
+  backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();

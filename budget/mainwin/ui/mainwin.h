@@ -31,6 +31,7 @@ class QtMessageDialogs;
 namespace budget::ui {
 
 class AddonCommands;
+class BackupCommands;
 class BalanceTab;
 class LedgerTabs;
 class BudgetStatusTab;
@@ -133,6 +134,7 @@ class Tmain : public QMainWindow, public MainView {
   ReportCommands* reports_ = nullptr;
   TporadaDnia* poradaDnia_ = nullptr;
   AddonCommands* addons_ = nullptr;
+  BackupCommands* backup_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "budget/addons/ui/addon_commands.h"
 #include "budget/assistants/ui/porada_dnia.h"
+#include "budget/backup/ui/backup_commands.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/reports/ui/report_commands.h"
 
@@ -61,14 +62,18 @@ void Tmain::buildFileMenu() {
   connect(addAction(file, "Z&amknij bazę", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { lifecycle_->close(); }); });
   file->addSeparator();
-  addAction(file, "Archiwizacja danych", {}, true);
-  addAction(file, "Odtwórz z kopii zapasowej");
+  connect(addAction(file, "Archiwizacja danych", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { backup_->backup(); }); });
+  connect(addAction(file, "Odtwórz z kopii zapasowej"), &QAction::triggered, this,
+          [this] { guarded([this] { backup_->restore(); }); });
   file->addSeparator();
-  addAction(file, "Opcje programu Grosiwo");
+  connect(addAction(file, "Opcje programu Grosiwo"), &QAction::triggered, this,
+          [this] { guarded([this] { backup_->programOptions(); }); });
   connect(addAction(file, "Op&cje bazy", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { openDatabaseOptions(); }); });
   file->addSeparator();
-  addAction(file, "Zablokuj program");
+  connect(addAction(file, "Zablokuj program"), &QAction::triggered, this,
+          [this] { guarded([this] { backup_->lock(); }); });
   connect(addAction(file, "&Drukuj", {}, true), &QAction::triggered, this,
           [this] { guarded([this] { reports_->openPrintPanel(); }); });
   file->addSeparator();
@@ -218,6 +223,7 @@ void Tmain::buildToolbar() {
   connectButton("b2", [this] { guarded([this] { lifecycle_->open(); }); });
   connectButton("b3", [this] { guarded([this] { lifecycle_->save(); }); });
   connectButton("b4", [this] { guarded([this] { lifecycle_->close(); }); });
+  connectButton("b6", [this] { guarded([this] { backup_->lock(); }); });
   connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
   connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
   connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });

@@ -54,8 +54,13 @@ std::optional<QString> Tpodaniehasla::ask(const QString& caption) {
   haslo_->clear();
   potwierdzenie_->clear();
   haslo_->setFocus();
-  if (exec() != QDialog::Accepted) return std::nullopt;
-  return haslo_->text();
+  const bool accepted = exec() == QDialog::Accepted;
+  // A password stays in no field once the dialog is closed.
+  const QString password = haslo_->text();
+  haslo_->clear();
+  potwierdzenie_->clear();
+  if (!accepted) return std::nullopt;
+  return password;
 }
 
 void Tpodaniehasla::accept() {

@@ -1,0 +1,127 @@
+#include "budget/backup/backup.h"
+
+#include <memory>
+#include <optional>
+
+#include "budget/data/database_files.h"
+#include "budget/data/header_file.h"
+#include "budget/data/period_file.h"
+#include "budget/data/period_io.h"
+#include "budget/data/side_files.h"
+#include "common/atomic_file.h"
+#include "common/cp1250.h"
+#include "common/date_text.h"
+#include "common/file_transaction.h"
+#include "common/lock_file.h"
+
+namespace budget {
+namespace {
+
+using common::cp;
+
+constexpr std::string_view kProgramTitle = "Grosiwo";
+constexpr std::string_view kCopySuffix = "_kopia";
+
+// The copy's header: the database's header as saving each period in turn
+// would write it. The database's own dates in memory stay as they were.
+std::string copyHeaderBytes(BudgetDatabase& db, const common::Formats& formats) {
+  const auto periods = db.periods;
+  const common::DateText lastSave = db.lastSaveDate;
+  const common::DateText today = common::todayText(formats);
+  db.lastSaveDate = today;
+  for (int p = 1; p <= db.periodCount; ++p) {
+    db.periodEntry(p).dates = std::string(db.periodEntry(p).createdDate()) + today.str();
+  }
+  std::string bytes = encodeHeader(db);
+  db.periods = periods;
+  db.lastSaveDate = lastSave;
+  return bytes;
+}
+
+// Saves the loaded period even without changes, so that the database's own
+// files hold what the copy will hold. A failure leaves the flag as it was.
+void saveLoadedPeriod(Session& session, const common::Formats& formats,
+                      common::MessageDialogs& ui) {
+  const bool wasModified = session.periodModified;
+  session.periodModified = true;
+  try {
+    writePeriod(session, session.currentPeriod, SaveMode::WithoutQuestion, ui, formats);
+  } catch (const common::FileError&) {
+    session.periodModified = wasModified;
+    throw;
+  }
+}
+
+std::string folderWithSeparator(const std::string& folder) {
+  if (!folder.empty() && folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+}  // namespace
+
+DatabasePath backupPathIn(const std::string& folder, const DatabasePath& database) {
+  return {folderWithSeparator(folder), database.name + std::string(kCopySuffix),
+          std::string(kHeaderExtension)};
+}
+
+std::vector<std::string> writeBackupCopy(Session& session, const DatabasePath& copy,
+                                         const common::Formats& formats,
+                                         BackupInteraction& progress) {
+  BudgetDatabase& db = session.db();
+  std::vector<std::string> unreadable;
+  common::FileTransaction step(journalPath(copy));
+  const auto other = std::make_unique<PeriodData>();
+  for (int p = 1; p <= db.periodCount; ++p) {
+    if (p == session.currentPeriod) {
+      step.stage(periodFilePath(copy, p), encodePeriod(session.period()));
+    } else {
+      if (!readPeriodFile(periodFilePath(session.path, p), *other)) {
+        unreadable.push_back(db.periodEntry(p).name.str());
+        clearPeriodLedgers(*other);
+        other->fixedIncomes = {};
+        other->fixedExpenses = {};
+      }
+      step.stage(periodFilePath(copy, p), encodePeriod(*other));
+    }
+    progress.backupProgress(p, db.periodCount);
+  }
+  step.stage(copy.file(".slz"), encodeShoppingList(session.shoppingList));
+  step.stage(copy.file(".snt"), encodeNotes(session.notes));
+  step.stage(copy.savedHeaderPath(), copyHeaderBytes(db, formats));
+  step.commit();
+  return unreadable;
+}
+
+void makeBackup(Session& session, const common::Formats& formats, BackupInteraction& ui,
+                MainView& view) {
+  if (!session.databaseOpen) return;
+  const std::optional<std::string> folder = ui.chooseBackupFolder();
+  if (!folder) return;
+  saveLoadedPeriod(session, formats, ui);
+  view.showDatabaseData();  // the save date changed
+  const DatabasePath copy = backupPathIn(*folder, session.path);
+  // A copy that another window of the program has open is not overwritten.
+  const auto lock = common::LockFile::acquire(lockPath(copy));
+  if (!lock) {
+    ui.showInfo(cp("Kopia w tym katalogu jest otwarta w innym oknie programu Grosiwo. "
+                   "Zamknij ją albo wskaż inny katalog."),
+                kProgramTitle);
+    return;
+  }
+  // An earlier backup interrupted after it was committed is finished first,
+  // so that its journal never meets the files of this one.
+  recoverDatabaseFiles(copy);
+  const std::vector<std::string> unreadable = writeBackupCopy(session, copy, formats, ui);
+  if (!unreadable.empty()) {
+    std::string names;
+    for (const std::string& name : unreadable) names += "\n" + name;
+    ui.showInfo(cp("Tych okresów nie udało się odczytać z bazy; w kopii są puste:") + names,
+                kProgramTitle);
+  }
+  ui.showInfo(cp("Została wykonana kopia danych w katalogu: ") + common::utf8ToCp1250(copy.dir) +
+                  cp(". W przypadku utraty danych należy otworzyć bazę z podanego katalogu, a "
+                     "następnie zapisać ją pod nową nazwą."),
+              kProgramTitle);
+}
+
+}  // namespace budget

@@ -1,0 +1,95 @@
+#include "budget/backup/ui/archiwizacja.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "budget/mainwin/ui/options_ui_helpers.h"
+
+namespace budget::ui {
+
+bool isRemovableMediaPath(const QString& mountPoint) {
+  for (const char* prefix : {"/media/", "/mnt/", "/run/media/"}) {
+    if (mountPoint.startsWith(QLatin1String(prefix))) return true;
+  }
+  return false;
+}
+
+Tarchiwizacja::Tarchiwizacja(QWidget* parent)
+    : QDialog(parent),
+      model_(new QFileSystemModel(this)),
+      katalog_(new QTreeView),
+      dysk_(new QComboBox) {
+  setObjectName("Tarchiwizacja");
+  setWindowTitle("Archiwizacja danych");
+  setModal(true);
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  model_->setRootPath(QDir::rootPath());
+  katalog_->setObjectName("katalog");
+  katalog_->setModel(model_);
+  katalog_->setHeaderHidden(true);
+  for (int column = 1; column < model_->columnCount(); ++column) katalog_->hideColumn(column);
+  dysk_->setObjectName("dysk");
+  fillPlaces();
+  connect(dysk_, &QComboBox::activated, this,
+          [this](int index) { showFolder(dysk_->itemData(index).toString()); });
+
+  auto* ok = dialogButton("  &OK    ", "ok");
+  ok->setDefault(true);
+  auto* cancel = dialogButton("  Anuluj   ", "anuluj");
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(dialogHeader("Tworzenie kopii bezpieczeństwa danych"));
+  layout->addWidget(new QLabel("Wskaż miejsce gdzie ma zostać umieszczona kopia:"));
+  layout->addWidget(katalog_, 1);
+  layout->addWidget(dysk_);
+  layout->addLayout(buttons);
+  resize(420, 460);
+}
+
+// The root folder, the home folder, then every mounted volume, those of
+// removable media before the others.
+void Tarchiwizacja::fillPlaces() {
+  dysk_->addItem(QDir::rootPath(), QDir::rootPath());
+  dysk_->addItem(QDir::homePath(), QDir::homePath());
+  QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+  std::stable_sort(volumes.begin(), volumes.end(), [](const QStorageInfo& a, const QStorageInfo& b) {
+    return isRemovableMediaPath(a.rootPath()) && !isRemovableMediaPath(b.rootPath());
+  });
+  for (const QStorageInfo& volume : volumes) {
+    if (!volume.isValid() || !volume.isReady() || volume.isRoot()) continue;
+    const QString path = volume.rootPath();
+    if (dysk_->findData(path) >= 0) continue;
+    const QString name = volume.displayName();
+    dysk_->addItem(name == path ? path : name + " (" + path + ")", path);
+  }
+}
+
+void Tarchiwizacja::showFolder(const QString& path) {
+  const QModelIndex index = model_->index(path);
+  katalog_->setRootIndex(index);
+  katalog_->setCurrentIndex(index);
+}
+
+std::optional<QString> Tarchiwizacja::choose() {
+  // A removable medium is the likely target when there is one.
+  const int start = dysk_->count() > 2 && isRemovableMediaPath(dysk_->itemData(2).toString()) ? 2 : 1;
+  dysk_->setCurrentIndex(start);
+  showFolder(dysk_->itemData(start).toString());
+  katalog_->setFocus();
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  const QModelIndex current = katalog_->currentIndex();
+  return current.isValid() ? model_->filePath(current) : dysk_->currentData().toString();
+}
+
+}  // namespace budget::ui

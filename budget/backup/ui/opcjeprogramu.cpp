@@ -1,0 +1,60 @@
+#include "budget/backup/ui/opcjeprogramu.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "budget/mainwin/ui/options_ui_helpers.h"
+
+namespace budget::ui {
+namespace {
+
+QCheckBox* optionBox(const char* name, const char* caption) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption));
+  box->setObjectName(name);
+  return box;
+}
+
+}  // namespace
+
+TopcjeProgramu::TopcjeProgramu(QWidget* parent)
+    : QDialog(parent),
+      PokazujPoradeDnia_(
+          optionBox("PokazujPoradeDnia", "Pokazuj poradę dnia podczas uruchomienia programu")),
+      pytajOostatniaBaze_(optionBox(
+          "pytajOostatniaBaze", "Podczas startu pytaj o otworzenie ostatnio używanej bazy danych")),
+      pytajPrzedZamknieciem_(
+          optionBox("pytajPrzedZamknieciem", "Pytaj przed zamknięciem programu Grosiwo")) {
+  setObjectName("TopcjeProgramu");
+  setWindowTitle("Opcje programu Grosiwo Max");
+  setModal(true);
+  auto* ok = dialogButton("    &OK       ", "ok");
+  ok->setDefault(true);
+  auto* cancel = dialogButton("   Anuluj     ", "anuluj");
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(dialogHeader("Opcje programu"));
+  layout->addWidget(PokazujPoradeDnia_);
+  layout->addWidget(pytajOostatniaBaze_);
+  layout->addWidget(pytajPrzedZamknieciem_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool TopcjeProgramu::edit(ProgramOptions& options) {
+  PokazujPoradeDnia_->setChecked(options.pokazujPoradeDnia);
+  pytajOostatniaBaze_->setChecked(options.pytajOostatniaBaze);
+  pytajPrzedZamknieciem_->setChecked(options.pytajPrzedZamknieciem);
+  PokazujPoradeDnia_->setFocus();
+  if (exec() != QDialog::Accepted) return false;
+  options = {PokazujPoradeDnia_->isChecked(), pytajOostatniaBaze_->isChecked(),
+             pytajPrzedZamknieciem_->isChecked()};
+  return true;
+}
+
+}  // namespace budget::ui
