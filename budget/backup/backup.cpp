@@ -100,18 +100,21 @@ void makeBackup(Session& session, const common::Formats& formats, BackupInteract
   saveLoadedPeriod(session, formats, ui);
   view.showDatabaseData();  // the save date changed
   const DatabasePath copy = backupPathIn(*folder, session.path);
-  // A copy that another window of the program has open is not overwritten.
-  const auto lock = common::LockFile::acquire(lockPath(copy));
-  if (!lock) {
-    ui.showInfo(cp("Kopia w tym katalogu jest otwarta w innym oknie programu Grosiwo. "
-                   "Zamknij ją albo wskaż inny katalog."),
-                kProgramTitle);
-    return;
+  std::vector<std::string> unreadable;
+  {
+    // A copy that another window of the program has open is not overwritten.
+    const auto lock = common::LockFile::acquire(lockPath(copy));
+    if (!lock) {
+      ui.showInfo(cp("Kopia w tym katalogu jest otwarta w innym oknie programu Grosiwo. "
+                     "Zamknij ją albo wskaż inny katalog."),
+                  kProgramTitle);
+      return;
+    }
+    // An earlier backup interrupted after it was committed is finished
+    // first, so that its journal never meets the files of this one.
+    recoverDatabaseFiles(copy);
+    unreadable = writeBackupCopy(session, copy, formats, ui);
   }
-  // An earlier backup interrupted after it was committed is finished first,
-  // so that its journal never meets the files of this one.
-  recoverDatabaseFiles(copy);
-  const std::vector<std::string> unreadable = writeBackupCopy(session, copy, formats, ui);
   if (!unreadable.empty()) {
     std::string names;
     for (const std::string& name : unreadable) names += "\n" + name;

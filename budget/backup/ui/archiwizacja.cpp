@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
 
@@ -33,11 +35,21 @@ Tarchiwizacja::Tarchiwizacja(QWidget* parent)
   katalog_->setObjectName("katalog");
   katalog_->setModel(model_);
   katalog_->setHeaderHidden(true);
+  katalog_->setRootIndex(model_->index(QDir::rootPath()));
   for (int column = 1; column < model_->columnCount(); ++column) katalog_->hideColumn(column);
   dysk_->setObjectName("dysk");
   fillPlaces();
   connect(dysk_, &QComboBox::activated, this,
           [this](int index) { showFolder(dysk_->itemData(index).toString()); });
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (!pendingFolder_.isEmpty()) selectPendingFolder();
+  });
+  connect(katalog_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (katalog_->hasFocus() && model_->filePath(current) != pendingFolder_) {
+              pendingFolder_.clear();
+            }
+          });
 
   auto* ok = dialogButton("  &OK    ", "ok");
   ok->setDefault(true);
@@ -76,16 +88,25 @@ void Tarchiwizacja::fillPlaces() {
 }
 
 void Tarchiwizacja::showFolder(const QString& path) {
-  const QModelIndex index = model_->index(path);
-  katalog_->setRootIndex(index);
+  pendingFolder_ = path;
+  selectPendingFolder();
+}
+
+// The model reads folders in the background: the chosen folder is selected
+// again as its parents arrive, until the user picks another one.
+void Tarchiwizacja::selectPendingFolder() {
+  const QModelIndex index = model_->index(pendingFolder_);
+  if (!index.isValid()) return;
+  for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+    katalog_->expand(parent);
+  }
   katalog_->setCurrentIndex(index);
+  katalog_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 std::optional<QString> Tarchiwizacja::choose() {
-  // A removable medium is the likely target when there is one.
-  const int start = dysk_->count() > 2 && isRemovableMediaPath(dysk_->itemData(2).toString()) ? 2 : 1;
-  dysk_->setCurrentIndex(start);
-  showFolder(dysk_->itemData(start).toString());
+  dysk_->setCurrentIndex(1);
+  showFolder(QDir::homePath());
   katalog_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
   const QModelIndex current = katalog_->currentIndex();

@@ -25,10 +25,12 @@ class Tarchiwizacja : public QDialog {
  private:
   void fillPlaces();
   void showFolder(const QString& path);
+  void selectPendingFolder();
 
   QFileSystemModel* model_;
   QTreeView* katalog_;
   QComboBox* dysk_;
+  QString pendingFolder_;  // chosen from the list, selected once it is read
 };
 
 // The volumes mounted for removable media come first.

@@ -50,6 +50,8 @@ void Tdialogblokujacy::accept() {
     return;
   }
   QMessageBox::information(this, "Grosiwo", "   Błędne hasło dostępu   ");
+  // The next attempt replaces the wrong text.
+  haslo1_->selectAll();
   haslo1_->setFocus();
 }
 
