@@ -118,8 +118,23 @@ void BM_CopyFilesWithCp(benchmark::State& state) {
   }
 }
 
+// The same, with every copied file flushed to the disk as the backup does
+// (coreutils sync with file arguments fsyncs each of them).
+void BM_CopyFilesWithCpAndSync(benchmark::State& state) {
+  Fixture& files = fixture();
+  const std::string command = "cp -f '" + files.root.string() + "'/duza.gwb '" +
+                              files.root.string() + "'/duza.[0-9]* '" + files.root.string() +
+                              "'/duza.slz '" + files.root.string() + "'/duza.snt '" +
+                              files.target.string() + "'/ && sync '" + files.target.string() +
+                              "'/duza.*";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cp failed");
+  }
+}
+
 BENCHMARK(BM_BackupFullDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_CopyFilesWithCp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_CopyFilesWithCpAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
