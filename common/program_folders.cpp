@@ -39,9 +39,10 @@ Environment systemEnvironment() {
         }
         return std::nullopt;
       },
-      [](const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; },
   };
 }
+
+fs::path installedDataFromExecutable() { return GROSIWO_DATA_FROM_BINDIR; }
 
 fs::path ProgramFolders::installedFile(const fs::path& relative) const {
   std::error_code error;
@@ -51,17 +52,18 @@ fs::path ProgramFolders::installedFile(const fs::path& relative) const {
 }
 
 ProgramFolders resolveProgramFolders(const fs::path& executableDir, const Environment& env) {
-  if (env.isWritable(executableDir))
+  std::error_code error;
+  if (fs::exists(executableDir / kPortableMarkerFileName, error))
     return ProgramFolders{executableDir, executableDir, executableDir};
+  const fs::path installDir = (executableDir / installedDataFromExecutable()).lexically_normal();
   ProgramFolders folders{
-      executableDir,
+      installDir,
       xdgFolder(env, "XDG_CONFIG_HOME", ".config") / kUserSubfolder,
       xdgFolder(env, "XDG_DATA_HOME", fs::path(".local") / "share") / kUserSubfolder,
   };
-  std::error_code error;
   fs::create_directories(folders.configDir, error);
   fs::create_directories(folders.dataDir, error);
-  const fs::path shipped = executableDir / kSettingsFileName;
+  const fs::path shipped = installDir / kSettingsFileName;
   if (!fs::exists(folders.settingsFile(), error) && fs::exists(shipped, error)) {
     fs::copy_file(shipped, folders.settingsFile(), error);
   }

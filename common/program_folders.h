@@ -1,9 +1,11 @@
 #pragma once
 // Where the program finds its installation files and keeps its own writable
-// files. A copy whose executable folder is writable (a portable copy, or one
-// run from the build tree) keeps everything there. An installed copy, whose
-// folder is read-only, still reads its installation files there but keeps the
-// settings file and everything it writes in the user's XDG folders.
+// files, decided by one explicit rule. A copy with the marker file beside its
+// executable is portable (the build tree, an unpacked portable folder): it
+// keeps everything in the executable's folder. Any other copy is installed: it
+// reads its installation files from <prefix>/share/grosiwo and writes the
+// settings under $XDG_CONFIG_HOME/grosiwo and everything else under
+// $XDG_DATA_HOME/grosiwo, so even root never writes into the installation.
 
 #include <filesystem>
 #include <functional>
@@ -13,25 +15,29 @@
 namespace common {
 
 inline constexpr const char* kSettingsFileName = "grosiwo.ini";
+// Beside the executable, this file makes the copy portable.
+inline constexpr const char* kPortableMarkerFileName = "grosiwo.portable";
 
-// What the decision depends on, injectable so tests need not touch the real
-// home folder.
+// The environment variables the decision reads, injectable so tests need not
+// touch the real home folder.
 struct Environment {
   // The value of an environment variable, or nothing when unset.
   std::function<std::optional<std::string>(const std::string&)> variable;
-  // Whether the program may create and replace files in the folder.
-  std::function<bool(const std::filesystem::path&)> isWritable;
 };
 
-// The process environment and the file system's own access check.
+// The process environment.
 Environment systemEnvironment();
 
+// The installation-files folder of an installed copy, relative to the folder
+// of its executable ("../share/grosiwo" for the usual layout).
+std::filesystem::path installedDataFromExecutable();
+
 struct ProgramFolders {
-  std::filesystem::path installDir;  // the executable's folder: manual, tips, add-ons shipped
+  std::filesystem::path installDir;  // installation files: manual, tips, default settings
   std::filesystem::path configDir;   // the settings file
   std::filesystem::path dataDir;     // every other file the program writes
 
-  // True when the three folders are the executable's folder.
+  // True when the three folders are one (a portable copy).
   bool portable() const { return configDir == installDir && dataDir == installDir; }
   // The settings file.
   std::filesystem::path settingsFile() const { return configDir / kSettingsFileName; }
@@ -47,8 +53,8 @@ struct ProgramFolders {
 // Decides the folders for the executable's folder. For an installed copy it
 // creates the user folders "grosiwo" under $XDG_CONFIG_HOME (~/.config) and
 // $XDG_DATA_HOME (~/.local/share), and starts the user's settings file as a
-// copy of the one the installation ships, if any. Folders that cannot be
-// created are left for the first write to report.
+// copy of the default one the installation ships, if any. Folders that cannot
+// be created are left for the first write to report.
 ProgramFolders resolveProgramFolders(const std::filesystem::path& executableDir,
                                      const Environment& env);
 

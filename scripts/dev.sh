@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test on a Debian 12 machine.
-#   scripts/dev.sh run   [args...]  install what is missing, build, start grosiwo
+#   scripts/dev.sh run   [args...]  install what is missing, build the two programs, start grosiwo
 #   scripts/dev.sh test             install what is missing, build, run every test
 set -euo pipefail
 
@@ -22,21 +22,30 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" -j"$(nproc)"
+}
+
+# With target names, builds only those (the run command needs the two
+# programs, not every test and benchmark); without, builds everything.
+build_targets() {
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$build" -j"$(nproc)" "${targets[@]}"
 }
 
 case "${1:-}" in
   run)
     shift
     install_missing
-    configure_and_build
+    configure
+    build_targets grosiwo verozize
     exec "$build/grosiwo" "$@"
     ;;
   test)
     install_missing
-    configure_and_build
+    configure
+    build_targets
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;

@@ -3,14 +3,24 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <iostream>
 
 #include "common/clock.h"
+#include "common/command_line.h"
 #include "common/program_folders.h"
 #include "common/ui/guarded_application.h"
 #include "verozize/ui/single_instance.h"
 #include "verozize/ui/umainform.h"
 
 int main(int argc, char* argv[]) {
+  // Read before the application object exists: --help and --version need no display.
+  const common::ProgramInfo info{"verozize", "2.0",
+                                 "Verozize: rejestr odczytów liczników energii, gazu i wody.",
+                                 false};
+  const common::StartRequest request =
+      common::readCommandLine({argv + 1, argv + argc}, info, std::cout, std::cerr);
+  if (request.exitCode) return *request.exitCode;
+
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Verozize 2.0");
   QTranslator qtTranslations;

@@ -1,14 +1,24 @@
 #include <QFile>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <iostream>
 
+#include "budget/data/settings.h"
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/mainwin.h"
+#include "common/command_line.h"
 #include "common/ui/guarded_application.h"
 
 int main(int argc, char* argv[]) {
+  // Read before the application object exists, so --help and --version work
+  // without a display and never open a window.
+  const common::ProgramInfo info{"grosiwo", budget::kProgramVersion,
+                                 "Grosiwo: kontrolowanie domowego budżetu.", true};
+  const common::StartRequest request =
+      common::readCommandLine({argv + 1, argv + argc}, info, std::cout, std::cerr);
+  if (request.exitCode) return *request.exitCode;
+
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Grosiwo 6.0 Max");
   app.setWindowIcon(budget::ui::programIcon());
@@ -22,11 +32,10 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
   setup.folders = common::resolveProgramFolders(exeDir, common::systemEnvironment());
   setup.separators.decimal = QLocale::system().decimalPoint().at(0).toLatin1();
-  const QStringList args = app.arguments();
   // Made absolute: the path goes into the recent list, read from any folder later.
-  if (args.size() > 1) {
+  if (request.databasePath) {
     setup.commandLineDatabase =
-        QFile::encodeName(QFileInfo(args.at(1)).absoluteFilePath()).toStdString();
+        std::filesystem::absolute(*request.databasePath).lexically_normal().string();
   }
   budget::ui::Tmain window(std::move(setup));
   app.setErrorReporter([&window](std::string_view text, std::string_view title) {

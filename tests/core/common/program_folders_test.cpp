@@ -12,34 +12,45 @@ namespace {
 namespace fs = std::filesystem;
 using common::Environment;
 
-// An environment with the given variables whose only read-only folder is the
-// installation folder, so the real home folder is never touched.
-Environment fakeEnvironment(std::map<std::string, std::string> variables, bool installWritable) {
+// An environment with only the given variables, so the real home folder is
+// never touched.
+Environment fakeEnvironment(std::map<std::string, std::string> variables) {
   return Environment{
       [variables](const std::string& name) -> std::optional<std::string> {
         const auto found = variables.find(name);
         if (found == variables.end()) return std::nullopt;
         return found->second;
       },
-      [installWritable](const fs::path& folder) {
-        return installWritable || folder.filename() != "install";
-      },
   };
 }
 
-TEST(ProgramFolders, WritableExecutableFolderHoldsEverything) {
+// An installation tree under root: <root>/bin and <root>/share/grosiwo.
+struct Installation {
+  fs::path bin;
+  fs::path share;
+  explicit Installation(const fs::path& root)
+      : bin(root / "bin"), share((bin / common::installedDataFromExecutable()).lexically_normal()) {
+    fs::create_directories(bin);
+    fs::create_directories(share);
+  }
+};
+
+TEST(ProgramFolders, MarkerBesideTheExecutableKeepsEverythingThere) {
   testing_support::TempDir dir;
-  const fs::path exe = dir.path() / "install";
+  const Installation install(dir.path());
+  common::writeFileAtomically(install.bin / "grosiwo.portable", "");
   const auto folders = common::resolveProgramFolders(
-      exe, fakeEnvironment({{"HOME", (dir.path() / "home").string()}}, true));
+      install.bin, fakeEnvironment({{"HOME", (dir.path() / "home").string()}}));
   EXPECT_TRUE(folders.portable());
-  EXPECT_EQ(folders.settingsFile(), exe / "grosiwo.ini");
-  EXPECT_EQ(folders.writableFile("download"), exe / "download");
-  EXPECT_EQ(folders.installedFile("porady.dat"), exe / "porady.dat");
+  EXPECT_EQ(folders.settingsFile(), install.bin / "grosiwo.ini");
+  EXPECT_EQ(folders.writableFile("download"), install.bin / "download");
+  EXPECT_EQ(folders.installedFile("porady.dat"), install.bin / "porady.dat");
   EXPECT_FALSE(fs::exists(dir.path() / "home"));
 }
 
-TEST(ProgramFolders, InstalledCopyWritesUnderTheXdgFolders) {
+// Without the marker a copy is installed even where it could write beside
+// itself (as root can everywhere).
+TEST(ProgramFolders, WritableFolderWithoutMarkerIsAnInstalledCopy) {
   struct Case {
     const char* name;
     std::map<std::string, std::string> variables;  // values relative to the temp folder
@@ -55,45 +66,46 @@ TEST(ProgramFolders, InstalledCopyWritesUnderTheXdgFolders) {
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;
+    const Installation install(dir.path() / "usr");
     std::map<std::string, std::string> variables;
     for (const auto& [name, value] : c.variables) variables[name] = (dir.path() / value).string();
-    const fs::path exe = dir.path() / "install";
-    const auto folders = common::resolveProgramFolders(exe, fakeEnvironment(variables, false));
+    const auto folders = common::resolveProgramFolders(install.bin, fakeEnvironment(variables));
     EXPECT_FALSE(folders.portable()) << c.name;
-    EXPECT_EQ(folders.installDir, exe) << c.name;
+    EXPECT_EQ(folders.installDir, dir.path() / "usr" / "share" / "grosiwo") << c.name;
     EXPECT_EQ(folders.settingsFile(), dir.path() / c.config / "grosiwo.ini") << c.name;
     EXPECT_EQ(folders.dataDir, dir.path() / c.data) << c.name;
     EXPECT_TRUE(fs::is_directory(folders.configDir)) << c.name;
     EXPECT_TRUE(fs::is_directory(folders.dataDir)) << c.name;
+    EXPECT_TRUE(fs::is_empty(install.bin)) << c.name;
   }
 }
 
 TEST(ProgramFolders, RelativeXdgVariableIsIgnored) {
   testing_support::TempDir dir;
+  const Installation install(dir.path() / "usr");
   const auto folders = common::resolveProgramFolders(
-      dir.path() / "install",
+      install.bin,
       fakeEnvironment(
-          {{"HOME", (dir.path() / "home").string()}, {"XDG_CONFIG_HOME", "relative/cfg"}}, false));
+          {{"HOME", (dir.path() / "home").string()}, {"XDG_CONFIG_HOME", "relative/cfg"}}));
   EXPECT_EQ(folders.configDir, dir.path() / "home" / ".config" / "grosiwo");
 }
 
 TEST(ProgramFolders, InstalledCopyStartsFromTheShippedSettingsAndPrefersUserFiles) {
   testing_support::TempDir dir;
-  const fs::path exe = dir.path() / "install";
-  fs::create_directories(exe);
-  common::writeFileAtomically(exe / "grosiwo.ini", "[TOOLS]\r\ndir0=#\r\n");
-  common::writeFileAtomically(exe / "porady.dat", "shipped");
-  const auto env = fakeEnvironment({{"HOME", (dir.path() / "home").string()}}, false);
+  const Installation install(dir.path() / "usr");
+  common::writeFileAtomically(install.share / "grosiwo.ini", "[TOOLS]\r\ndir0=#\r\n");
+  common::writeFileAtomically(install.share / "porady.dat", "shipped");
+  const auto env = fakeEnvironment({{"HOME", (dir.path() / "home").string()}});
 
-  auto folders = common::resolveProgramFolders(exe, env);
+  auto folders = common::resolveProgramFolders(install.bin, env);
   EXPECT_EQ(common::readWholeFile(folders.settingsFile()), "[TOOLS]\r\ndir0=#\r\n");
-  EXPECT_EQ(folders.installedFile("porady.dat"), exe / "porady.dat");
+  EXPECT_EQ(folders.installedFile("porady.dat"), install.share / "porady.dat");
 
   // The user's own settings are never overwritten by the shipped ones, and a
   // tips file the program fetched replaces the shipped one.
   common::writeFileAtomically(folders.settingsFile(), "[OPTIONS]\r\nnewsURL=x\r\n");
   common::writeFileAtomically(folders.writableFile("porady.dat"), "fetched");
-  folders = common::resolveProgramFolders(exe, env);
+  folders = common::resolveProgramFolders(install.bin, env);
   EXPECT_EQ(common::readWholeFile(folders.settingsFile()), "[OPTIONS]\r\nnewsURL=x\r\n");
   EXPECT_EQ(common::readWholeFile(folders.installedFile("porady.dat")), "fetched");
 }
