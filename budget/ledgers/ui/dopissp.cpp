@@ -21,6 +21,7 @@
 #include "common/messages.h"
 #include "common/ui/date_field.h"
 #include "common/ui/field_checks.h"
+#include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -106,7 +107,7 @@ QWidget* Tdopiszspecjalnie::buildData(bool withCodes) {
     grupa_ = new QComboBox;
     grupa_->setObjectName("grupa");
     grupa_->setToolTip("Wskazuje grupę");
-    grupa_->setMaxVisibleItems(20);
+    common::ui::limitVisibleItems(grupa_, 20);
     place("Grupa", grupa_);
   }
   place("Opis", opis_);

@@ -14,6 +14,7 @@
 
 #include "budget/ledgers/ui/entry_dialog.h"
 #include "common/ui/field_checks.h"
+#include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -175,7 +176,7 @@ Tfstalyr::Tfstalyr(common::MessageDialogs& messages, QWidget* parent)
     auto* group = new QComboBox;
     group->setObjectName(numbered("grupa", k));
     group->setToolTip("Wybiera grupę wydatku");
-    group->setMaxVisibleItems(20);
+    common::ui::limitVisibleItems(group, 20);
     lines_->addWidget(group, k + 1, 1);
     group_[static_cast<std::size_t>(k)] = group;
     buildLine(k, "Uwzględnij wskazaną pozycję przy dodawaniu do tablicy wydatków",
