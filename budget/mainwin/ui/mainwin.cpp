@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "budget/addons/ui/addon_commands.h"
+#include "budget/addons/ui/online_services.h"
 #include "budget/analysis/ui/budget_status_tab.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/assistants/dictionary_editing.h"
@@ -117,6 +118,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   poradaDnia_ = new TporadaDnia(setup_.folders.installedFile(kTipsFileName), settings_, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
+  online_ = new OnlineServices(settings_, setup_.folders, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();

@@ -32,6 +32,7 @@ namespace budget::ui {
 
 class AddonCommands;
 class BackupCommands;
+class OnlineServices;
 class BalanceTab;
 class LedgerTabs;
 class BudgetStatusTab;
@@ -135,6 +136,7 @@ class Tmain : public QMainWindow, public MainView {
   TporadaDnia* poradaDnia_ = nullptr;
   AddonCommands* addons_ = nullptr;
   BackupCommands* backup_ = nullptr;
+  OnlineServices* online_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

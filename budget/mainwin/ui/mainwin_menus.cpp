@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "budget/addons/ui/addon_commands.h"
+#include "budget/addons/ui/online_services.h"
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
 #include "budget/mainwin/ui/mainwin.h"
@@ -164,8 +165,10 @@ void Tmain::buildHelpMenus() {
           &Tmain::openHelp);
   connect(addAction(help, "Porada dnia"), &QAction::triggered, this,
           [this] { guarded([this] { poradaDnia_->showTipOfTheDay(); }); });
-  addAction(help, "Sprawdź aktualizację programu");
-  addAction(help, "Pokaż najświeższe wiadomości");
+  connect(addAction(help, "Sprawdź aktualizację programu"), &QAction::triggered, this,
+          [this] { guarded([this] { online_->checkForUpdates(); }); });
+  connect(addAction(help, "Pokaż najświeższe wiadomości"), &QAction::triggered, this,
+          [this] { guarded([this] { online_->showNews(); }); });
   connect(addAction(help, "O prog&ramie"), &QAction::triggered, this, &Tmain::showAbout);
 }
 

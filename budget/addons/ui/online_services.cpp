@@ -1,0 +1,49 @@
+#include "budget/addons/ui/online_services.h"
+
+#include "budget/addons/ui/http_transport.h"
+#include "budget/addons/ui/news.h"
+#include "budget/addons/update_check.h"
+
+namespace budget::ui {
+
+OnlineServices::OnlineServices(SettingsFile& settings, const common::ProgramFolders& folders,
+                               QWidget* dialogParent, std::unique_ptr<HttpTransport> transport)
+    : QObject(dialogParent),
+      settings_(settings),
+      folders_(folders),
+      dialogParent_(dialogParent),
+      transport_(transport ? std::move(transport) : std::make_unique<QtHttpTransport>()) {}
+
+OnlineServices::~OnlineServices() = default;
+
+TNews& OnlineServices::newsWindow() {
+  if (!news_) {
+    news_ = new TNews(
+        [this](ServiceWindow& window) {
+          ServiceFiles files(settings_.values.config.newsURL,
+                             folders_.writableFile(kDownloadFolder), *transport_, window);
+          runNewsFetch(window, files, settings_.values.config.newsFileName);
+        },
+        dialogParent_);
+  }
+  return *news_;
+}
+
+Taktualizacja& OnlineServices::updateWindow() {
+  if (!update_) {
+    update_ = new Taktualizacja(
+        [this](ServiceWindow& window) {
+          ServiceFiles files(settings_.values.config.newsURL,
+                             folders_.writableFile(kDownloadFolder), *transport_, window);
+          runUpdateCheck(window, files, settings_, folders_);
+        },
+        dialogParent_);
+  }
+  return *update_;
+}
+
+void OnlineServices::showNews() { newsWindow().exec(); }
+
+void OnlineServices::checkForUpdates() { updateWindow().exec(); }
+
+}  // namespace budget::ui
