@@ -7,25 +7,25 @@ namespace budget {
 namespace {
 
 // The companion programs of entries 1 to 4 (a currency tool, an address book,
-// a bank catalogue, a calculator): each in its own folder of the
-// installation, its program named after the folder.
+// a bank catalogue, a calculator): each in its own folder beside the
+// program, its program named after the folder.
 constexpr std::array<const char*, 4> kCompanionFolders = {"waluty", "adresy", "banki",
                                                           "kalkulator"};
 
 }  // namespace
 
-std::string fixedToolCommand(int index, const common::ProgramFolders& folders) {
-  if (index == 0) return (folders.installDir / "verozize").string();
+std::string fixedToolCommand(int index, const std::filesystem::path& executableDir) {
+  if (index == 0) return (executableDir / "verozize").string();
   if (index >= 1 && index <= 4) {
     const char* folder = kCompanionFolders[static_cast<std::size_t>(index - 1)];
-    return (folders.installDir / folder / folder).string();
+    return (executableDir / folder / folder).string();
   }
   return {};
 }
 
 std::string resolvedToolCommand(int index, const Ttool& tool,
-                                const common::ProgramFolders& folders) {
-  if (tool.dir == "#") return fixedToolCommand(index, folders);
+                                const std::filesystem::path& executableDir) {
+  if (tool.dir == "#") return fixedToolCommand(index, executableDir);
   return tool.dir;
 }
 

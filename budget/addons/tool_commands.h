@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "budget/data/settings.h"
-#include "common/program_folders.h"
 
 namespace budget {
 
@@ -22,13 +21,13 @@ struct ProgramLaunch {
 };
 
 // The command that "#" stands for in entries 0..4: the meter register beside
-// the program, then the four companion programs in their own folders of the
-// installation. Empty for other entries.
-std::string fixedToolCommand(int index, const common::ProgramFolders& folders);
+// the program's executable, then the four companion programs in their own
+// folders beside it. Empty for other entries.
+std::string fixedToolCommand(int index, const std::filesystem::path& executableDir);
 
 // Entry `index`'s command with "#" resolved (UTF-8 path or command line).
 std::string resolvedToolCommand(int index, const Ttool& tool,
-                                const common::ProgramFolders& folders);
+                                const std::filesystem::path& executableDir);
 
 // Splits a command into a program and its arguments: a command that names an
 // existing file as a whole is that program, even with blanks in its path;

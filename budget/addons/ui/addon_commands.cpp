@@ -1,6 +1,7 @@
 #include "budget/addons/ui/addon_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,7 +45,9 @@ void AddonCommands::installAddon() { InstallAddon(settings_, folders_, *this); }
 
 void AddonCommands::startTool(int index) {
   const Ttool& tool = settings_.values.tools[static_cast<std::size_t>(index)];
-  if (const auto launch = splitCommand(resolvedToolCommand(index, tool, folders_)))
+  const std::filesystem::path executableDir =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+  if (const auto launch = splitCommand(resolvedToolCommand(index, tool, executableDir)))
     startProgram(*launch);
 }
 

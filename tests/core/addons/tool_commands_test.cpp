@@ -9,15 +9,14 @@ namespace {
 
 using namespace budget;
 
-TEST(ToolCommands, HashStandsForTheProgramsThatShipWithTheSystem) {
-  const common::ProgramFolders folders{"/opt/grosiwo", "/home/a/.config/grosiwo",
-                                       "/home/a/.local/share/grosiwo"};
+TEST(ToolCommands, HashStandsForTheProgramsBesideTheExecutable) {
+  const std::filesystem::path executableDir = "/usr/bin";
   const Ttool fixed{"#", "x", "", ""};
-  EXPECT_EQ(resolvedToolCommand(0, fixed, folders), "/opt/grosiwo/verozize");
-  EXPECT_EQ(resolvedToolCommand(4, fixed, folders), "/opt/grosiwo/kalkulator/kalkulator");
-  EXPECT_EQ(resolvedToolCommand(5, fixed, folders), "");
+  EXPECT_EQ(resolvedToolCommand(0, fixed, executableDir), "/usr/bin/verozize");
+  EXPECT_EQ(resolvedToolCommand(4, fixed, executableDir), "/usr/bin/kalkulator/kalkulator");
+  EXPECT_EQ(resolvedToolCommand(5, fixed, executableDir), "");
   const Ttool installed{"/home/a/.local/share/grosiwo/Kursy/kursy", "x", "", ""};
-  EXPECT_EQ(resolvedToolCommand(0, installed, folders), installed.dir);
+  EXPECT_EQ(resolvedToolCommand(0, installed, executableDir), installed.dir);
 }
 
 TEST(ToolCommands, CommandsSplitWithoutAShell) {
