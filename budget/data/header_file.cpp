@@ -131,14 +131,19 @@ ConstBytes headerRecord(ConstBytes file, std::size_t index) {
 void readHeader(const std::string& path, BudgetDatabase& db) {
   std::string bytes;
   if (!readRegularFile(path, bytes, kHeaderRecordCount * kHeaderRecordSize) ||
-      bytes.size() < kHeaderRecordSize) {
+      !decodeHeader(bytes, db)) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
-  const ConstBytes file = bytesOf(std::string_view(bytes));
+}
+
+bool decodeHeader(std::string_view bytes, BudgetDatabase& db) {
+  if (bytes.size() < kHeaderRecordSize) return false;
+  bytes = bytes.substr(0, kHeaderRecordCount * kHeaderRecordSize);
+  const ConstBytes file = bytesOf(bytes);
   decodeDatabaseRecord(headerRecord(file, 0), db);
   if (file.size() < kHeaderRecordCount * kHeaderRecordSize) {
     clearAccounts(db);
-    return;
+    return true;
   }
   for (std::size_t a = 0; a < db.bankAccounts.size(); ++a) {
     decodeAccountRecord(headerRecord(file, a + 1), db.bankAccounts[a]);
@@ -147,6 +152,7 @@ void readHeader(const std::string& path, BudgetDatabase& db) {
   for (std::size_t c = kFirstUpperGroup; c <= kLastUpperGroup; ++c) {
     db.groupNames[c] = getText(firstAccount, kGroupsAt + kGroupSize * (c - kFirstUpperGroup), 10);
   }
+  return true;
 }
 
 std::string encodeHeader(const BudgetDatabase& db) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "budget/data/database.h"
 
@@ -18,6 +19,9 @@ inline constexpr std::size_t kHeaderRecordCount = 4;
 // Throws common::FileError, changing nothing, when the file cannot be read or
 // record 1 is incomplete.
 void readHeader(const std::string& path, BudgetDatabase& db);
+// The same over the file's bytes; false, changing nothing, when record 1 is
+// incomplete.
+bool decodeHeader(std::string_view bytes, BudgetDatabase& db);
 
 // The four records of the header as the file stores them.
 std::string encodeHeader(const BudgetDatabase& db);

@@ -52,9 +52,7 @@ Ttool readTool(const common::IniDocument& ini, int index) {
 
 }  // namespace
 
-ProgramSettings loadSettings(const std::filesystem::path& iniFile) {
-  common::IniFile file(iniFile);
-  const common::IniDocument ini = file.load();
+ProgramSettings readSettings(const common::IniDocument& ini) {
   ProgramSettings settings;
   settings.config = readConfig(ini);
   for (int i = 0; i < kToolCount; ++i) settings.tools[i] = readTool(ini, i);
@@ -62,6 +60,22 @@ ProgramSettings loadSettings(const std::filesystem::path& iniFile) {
   settings.iniFile = readPath(ini, "INI", "file");
   // A missing version reads as the current one and so is not written.
   settings.mainVersion = ini.readString(kVersion, "main", kProgramVersion);
+  return settings;
+}
+
+void writeSettings(common::IniDocument& ini, const ProgramSettings& settings) {
+  const TconfigGW& config = settings.config;
+  for (int i = 0; i < kRecentDatabaseCount; ++i) {
+    ini.set(kReopen, recentKey(i), common::utf8ToCp1250(config.recentDatabases[i]));
+  }
+  ini.set(kOptions, "PokazujPoradeDnia", config.pokazujPoradeDnia ? "1" : "0");
+  ini.set(kOptions, "pytajOostatniaBaze", config.pytajOostatniaBaze ? "1" : "0");
+  ini.set(kOptions, "pytajPrzedZamknieciem", config.pytajPrzedZamknieciem ? "1" : "0");
+}
+
+ProgramSettings loadSettings(const std::filesystem::path& iniFile) {
+  common::IniFile file(iniFile);
+  ProgramSettings settings = readSettings(file.load());
   if (settings.mainVersion != kProgramVersion) {
     settings.mainVersion = kProgramVersion;
     try {
@@ -75,15 +89,7 @@ ProgramSettings loadSettings(const std::filesystem::path& iniFile) {
 }
 
 void saveSettings(const std::filesystem::path& iniFile, const ProgramSettings& settings) {
-  const TconfigGW& config = settings.config;
-  common::IniFile(iniFile).modify([&](common::IniDocument& ini) {
-    for (int i = 0; i < kRecentDatabaseCount; ++i) {
-      ini.set(kReopen, recentKey(i), common::utf8ToCp1250(config.recentDatabases[i]));
-    }
-    ini.set(kOptions, "PokazujPoradeDnia", config.pokazujPoradeDnia ? "1" : "0");
-    ini.set(kOptions, "pytajOostatniaBaze", config.pytajOostatniaBaze ? "1" : "0");
-    ini.set(kOptions, "pytajPrzedZamknieciem", config.pytajPrzedZamknieciem ? "1" : "0");
-  });
+  common::IniFile(iniFile).modify([&](common::IniDocument& ini) { writeSettings(ini, settings); });
 }
 
 void saveTool(const std::filesystem::path& iniFile, int index, const Ttool& tool) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <filesystem>
 #include <string>
+
+#include "common/ini_file.h"
 #include <string_view>
 
 namespace budget {
@@ -46,6 +48,11 @@ struct ProgramSettings {
   std::string tipsVersion;  // [VERSION] tips
   std::string iniFile;      // [INI] file: the last configuration change applied
 };
+
+// Every key of the settings text with its default.
+ProgramSettings readSettings(const common::IniDocument& ini);
+// Sets the keys saveSettings writes: the recent databases and the three options.
+void writeSettings(common::IniDocument& ini, const ProgramSettings& settings);
 
 // Reads every key with its default (a missing or unreadable file gives the
 // defaults), then records the program version when the file names another.

@@ -28,6 +28,8 @@ constexpr std::size_t kDictionaryEntryLength = 40;  // as a description field ho
 // The exchange file has no slot for code 31, whose name is fixed.
 bool isUserGroupSlot(std::size_t slot) { return slot + 1 != kDoneGroupCode; }
 
+}  // namespace
+
 std::string encodeGroups(const GroupNames& names) {
   std::string bytes(kGroupFileSize, '\0');
   const Bytes record = bytesOf(bytes);
@@ -39,19 +41,22 @@ std::string encodeGroups(const GroupNames& names) {
   return bytes;
 }
 
-}  // namespace
-
 void readShoppingList(const std::string& path, ShoppingList& list) {
-  for (auto& item : list.items) item.clear();
   std::string bytes;
-  if (!readRegularFile(path, bytes, kShoppingListFileSize) || bytes.size() < kShoppingListFileSize)
-    return;
-  const ConstBytes file = bytesOf(std::string_view(bytes));
+  readRegularFile(path, bytes, kShoppingListFileSize);
+  decodeShoppingList(bytes, list);
+}
+
+bool decodeShoppingList(std::string_view bytes, ShoppingList& list) {
+  for (auto& item : list.items) item.clear();
+  if (bytes.size() < kShoppingListFileSize) return false;
+  const ConstBytes file = bytesOf(bytes);
   for (std::size_t n = 0; n < kShoppingListSlots; ++n) {
     FieldCopy item(file, kShoppingSlotSize * n, kItemLength);
     unscrambleReversedText(item.bytes(), KeyOffset::PositionMinusOne);
     list.items[n] = item.text();
   }
+  return true;
 }
 
 std::string encodeShoppingList(const ShoppingList& list) {
@@ -66,13 +71,18 @@ std::string encodeShoppingList(const ShoppingList& list) {
 }
 
 void readNotes(const std::string& path, Notes& notes) {
+  std::string bytes;
+  readRegularFile(path, bytes, kNotesFileSize);
+  decodeNotes(bytes, notes);
+}
+
+bool decodeNotes(std::string_view bytes, Notes& notes) {
   for (Note& note : notes) {
     note.text.clear();
     note.date.clear();
   }
-  std::string bytes;
-  if (!readRegularFile(path, bytes, kNotesFileSize) || bytes.size() < kNotesFileSize) return;
-  const ConstBytes file = bytesOf(std::string_view(bytes));
+  if (bytes.size() < kNotesFileSize) return false;
+  const ConstBytes file = bytesOf(bytes);
   for (std::size_t n = 0; n < kNoteCount; ++n) {
     const ConstBytes slot = file.subspan(kNoteSize * n, kNoteSize);
     FieldCopy text(slot, 0, kNoteTextLength);
@@ -80,6 +90,7 @@ void readNotes(const std::string& path, Notes& notes) {
     notes[n].text = text.text();
     notes[n].date = getText(slot, kNoteDateAt, kNoteDateLength);
   }
+  return true;
 }
 
 std::string encodeNotes(const Notes& notes) {
@@ -149,10 +160,14 @@ void exportGroups(const std::string& path, const GroupNames& names) {
 
 void importGroups(const std::string& path, GroupNames& names) {
   std::string bytes;
-  if (!readRegularFile(path, bytes, kGroupFileSize) || bytes.size() < kGroupFileSize) {
+  if (!readRegularFile(path, bytes, kGroupFileSize) || !decodeGroups(bytes, names)) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
-  const ConstBytes record = bytesOf(std::string_view(bytes));
+}
+
+bool decodeGroups(std::string_view bytes, GroupNames& names) {
+  if (bytes.size() < kGroupFileSize) return false;
+  const ConstBytes record = bytesOf(bytes);
   GroupNames imported = names;
   for (std::size_t slot = 0; slot < kGroupSlotCount; ++slot) {
     if (isUserGroupSlot(slot)) {
@@ -160,6 +175,7 @@ void importGroups(const std::string& path, GroupNames& names) {
     }
   }
   names = imported;
+  return true;
 }
 
 }  // namespace budget

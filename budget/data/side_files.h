@@ -38,12 +38,16 @@ using DescriptionDictionary = std::vector<std::string>;
 // Empties the list, then reads the file; a missing, unreadable or short file
 // leaves every slot empty.
 void readShoppingList(const std::string& path, ShoppingList& list);
+// The same over the file's bytes; false (every slot empty) when short.
+bool decodeShoppingList(std::string_view bytes, ShoppingList& list);
 // The 8000 bytes of the file; saves write them with the period.
 std::string encodeShoppingList(const ShoppingList& list);
 
 // Empties the notes, then reads the file; a missing, unreadable or short file
 // leaves every note empty.
 void readNotes(const std::string& path, Notes& notes);
+// The same over the file's bytes; false (every note empty) when short.
+bool decodeNotes(std::string_view bytes, Notes& notes);
 // The 8340 bytes of the file; saves write them with the period.
 std::string encodeNotes(const Notes& notes);
 
@@ -73,5 +77,9 @@ void exportGroups(const std::string& path, const GroupNames& names);
 // Reads a 671-byte record into codes 1..30 and 32..61; throws
 // common::FileError, changing nothing, when the record cannot be read whole.
 void importGroups(const std::string& path, GroupNames& names);
+// The exchange file's record, and its reading: false, changing nothing, when
+// the record is incomplete.
+std::string encodeGroups(const GroupNames& names);
+bool decodeGroups(std::string_view bytes, GroupNames& names);
 
 }  // namespace budget
