@@ -203,9 +203,27 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), keyName + "=" + text);
 }
 
+namespace {
+
+// The file's bytes; an oversized file reads as unreadable.
+std::string readIniText(const std::filesystem::path& file, bool* readable) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kMaxIniFileBytes) {
+    *readable = false;
+    return {};
+  }
+  return readWholeFile(file, readable);
+}
+
+}  // namespace
+
 IniFile::IniFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-IniDocument IniFile::load() const { return IniDocument::parse(readWholeFile(file_)); }
+IniDocument IniFile::load() const {
+  bool readable = false;
+  return IniDocument::parse(readIniText(file_, &readable));
+}
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
@@ -241,8 +259,8 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::modify(const std::function<void(IniDocument&)>& change) {
   bool readable = false;
-  const std::string old = readWholeFile(file_, &readable);
-  // A file that exists but cannot be read must not be replaced by the few
+  const std::string old = readIniText(file_, &readable);
+  // A file that exists but cannot be read (or is too large) must not be replaced by the few
   // keys of this write: that would lose every other line.
   std::error_code error;
   if (!readable && std::filesystem::exists(file_, error)) {

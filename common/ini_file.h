@@ -9,6 +9,7 @@
 // section and the first key of a name win. Lines starting with ";" are
 // comments. Texts are Windows-1250 bytes and pass through unchanged.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -61,6 +62,11 @@ class IniDocument {
   std::vector<std::string> lines_;
 };
 
+// The largest INI file read: a settings file is a few kilobytes; a larger
+// file is treated as unreadable (reads give the defaults, writes throw
+// instead of replacing it), so a stray huge file cannot stall the program.
+inline constexpr std::uintmax_t kMaxIniFileBytes = 1024 * 1024;
+
 // An INI file on disk. Nothing is cached: every read reads the file, and every
 // write reads it, changes it and replaces it crash-safely, so writes made
 // through other objects in the meantime are kept.
@@ -70,7 +76,8 @@ class IniFile {
 
   const std::filesystem::path& path() const { return file_; }
 
-  // The file's current contents; empty when the file is missing or unreadable.
+  // The file's current contents; empty when the file is missing, unreadable
+  // or larger than kMaxIniFileBytes.
   IniDocument load() const;
 
   // Each read loads the file and answers as the IniDocument function of that name.

@@ -174,6 +174,22 @@ TEST(IniFile, WritesThroughSeparateObjectsAllSurvive) {
             "[OPTIONS]\r\na=1\r\nb=0\r\n\r\n[TOOLS]\r\nname5=Kalkulator\r\n");
 }
 
+TEST(IniFile, OversizedFileReadsDefaultsAndIsNotReplaced) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "grosiwo.ini";
+  const std::string atLimit =
+      "[S]\r\nk=v\r\n;" + std::string(common::kMaxIniFileBytes - 13, 'x') + "\r\n";
+  ASSERT_EQ(atLimit.size(), common::kMaxIniFileBytes);
+  writeText(file, atLimit);
+  EXPECT_EQ(IniFile(file).readString("S", "k", "domyślnie"), "v");
+
+  const std::string over = atLimit + "x";
+  writeText(file, over);
+  EXPECT_EQ(IniFile(file).readString("S", "k", "domyślnie"), "domyślnie");
+  EXPECT_THROW(IniFile(file).writeString("S", "k", "nowe"), common::FileError);
+  EXPECT_EQ(common::readWholeFile(file), over);
+}
+
 TEST(IniFile, FailedWritesThrowAndKeepTheFile) {
   testing_support::TempDir dir;
   EXPECT_THROW(IniFile(dir.path() / "nie" / "ma.ini").writeString("S", "k", "v"),
