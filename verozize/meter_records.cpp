@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace verozize {
 namespace {
@@ -31,7 +30,7 @@ std::string_view shortText(const std::uint8_t* at, std::size_t max) {
 void setShortText(std::uint8_t* at, std::size_t max, std::string_view text) {
   const std::size_t length = std::min(text.size(), max);
   at[0] = static_cast<std::uint8_t>(length);
-  std::memcpy(at + 1, text.data(), length);
+  std::copy_n(text.data(), length, at + 1);  // an empty view may hold no pointer
 }
 
 }  // namespace

@@ -138,7 +138,10 @@ std::optional<fs::path> pathInside(const fs::path& base, std::string_view relati
   std::string text(relative);
   std::replace(text.begin(), text.end(), '\\', '/');
   const fs::path path(text);
-  if (text.empty() || path.is_absolute() || path.has_root_path()) return std::nullopt;
+  // The system ends a name at a NUL byte: "dane.edt\0.ini" would name another file.
+  if (text.empty() || text.find('\0') != std::string::npos || path.is_absolute() ||
+      path.has_root_path())
+    return std::nullopt;
   for (const fs::path& part : path) {
     if (part == "..") return std::nullopt;
   }

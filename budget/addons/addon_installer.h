@@ -56,7 +56,7 @@ void installAddonFrom(const std::filesystem::path& installerFile, SettingsFile& 
                       const common::ProgramFolders& folders, AddonInteraction& ui);
 
 // A path from outside, relative to `base`, that stays inside it: no empty
-// path, no absolute path, no "..", and no symbolic link leading out.
+// path, no absolute path, no "..", no NUL byte, and no symbolic link leading out.
 // Backslashes are taken as folder separators. The full path, or nothing.
 std::optional<std::filesystem::path> pathInside(const std::filesystem::path& base,
                                                 std::string_view relative);
