@@ -73,6 +73,19 @@ void LedgerEditor::addEntry(LedgerKind kind) {
   if (isBankLedger(kind)) mirrorBankRow(entry, *form);
 }
 
+bool LedgerEditor::addEntryWithDescription(LedgerKind kind, const Description& description) {
+  takeUndoSnapshot(kind);
+  if (ledger(kind).full()) {
+    interaction_.showInfo(fullLedgerMessage(kind), fullLedgerCaption());
+    return false;
+  }
+  const EntryExchange value{common::todayText(formats_), 0.0, 0, description};
+  const auto form = askForEntry(kind, value);
+  if (!form) return false;
+  storeAppended(kind, entryFromForm(kind, form->entry, formats_));
+  return true;
+}
+
 void LedgerEditor::editEntry(LedgerKind kind, int row) {
   Ledger& rows = ledger(kind);
   if (rows.empty()) {

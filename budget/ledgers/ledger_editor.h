@@ -29,6 +29,10 @@ class LedgerEditor {
 
   // Appends a row through kind's dialog ("Dopisz", Insert).
   void addEntry(LedgerKind kind);
+  // Appends a row through kind's dialog filled with today's date, amount 0,
+  // the first code and the description (the shopping list's additions);
+  // true when a row was added.
+  bool addEntryWithDescription(LedgerKind kind, const Description& description);
   // Changes row (0-based) through kind's dialog ("Edytuj", Enter, double click).
   void editEntry(LedgerKind kind, int row);
   // Removes the selected rows, asking first when the database says so.

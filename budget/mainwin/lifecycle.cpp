@@ -90,6 +90,11 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
   }
   if (!checkPassword()) return;
   enterDatabaseLook();
+  if (reminders_) {
+    reminders_->databaseOpened();
+    view_.refreshLedgerGrids();
+    view_.refreshCurrentTab();
+  }
   rememberOpenedDatabase();
 }
 
@@ -328,7 +333,8 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
   }
   const std::uint8_t previous = session_.currentPeriod;
   session_.currentPeriod = static_cast<std::uint8_t>(period);
-  if (!readPeriod(session_, period, ui_)) {
+  const bool loaded = readPeriod(session_, period, ui_);
+  if (!loaded) {
     // Back to the period left, so an unreadable file is never overwritten
     // with what little could be read of it.
     session_.currentPeriod = previous;
@@ -339,6 +345,11 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
     view_.showMainMenuTab();
   }
   view_.periodChanged();
+  // The grids show the new period before the reminders are shown over them.
+  if (loaded && reminders_) {
+    reminders_->periodLoaded();
+    view_.refreshLedgerGrids();
+  }
   view_.showDatabaseData();
 }
 

@@ -27,6 +27,15 @@ struct SettingsFile {
   void save() const { saveSettings(path, values); }
 };
 
+// What is shown to the user once a database is open (after the password)
+// and after every period switch: the due notes and planned expenses.
+class DueReminders {
+ public:
+  virtual ~DueReminders() = default;
+  virtual void databaseOpened() = 0;
+  virtual void periodLoaded() = 0;
+};
+
 class DatabaseLifecycle {
  public:
   DatabaseLifecycle(Session& session, const common::Formats& formats, LifecycleInteraction& ui,
@@ -56,6 +65,8 @@ class DatabaseLifecycle {
   // The database data of a closed database: bank accounts, fixed slots,
   // shopping list and notes emptied.
   void resetDatabaseData();
+  // Set once the reminders can be shown; none means no reminders.
+  void setDueReminders(DueReminders* reminders) { reminders_ = reminders; }
 
  private:
   bool readDatabaseFiles(bool& convertOlder);
@@ -79,6 +90,7 @@ class DatabaseLifecycle {
   LifecycleInteraction& ui_;
   MainView& view_;
   SettingsFile& settings_;
+  DueReminders* reminders_ = nullptr;
 };
 
 // Status-bar text shown while no database is loaded (Windows-1250).

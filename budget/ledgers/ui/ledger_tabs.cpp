@@ -31,7 +31,8 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
           std::make_unique<QtLedgerInteraction>(session, formats, messages, dialogParent)),
       toolsInteraction_(
           std::make_unique<QtLedgerToolsInteraction>(session, formats, messages, dialogParent)),
-      editor_(session, formats, *ownInteraction_, *this) {
+      interaction_(*ownInteraction_),
+      editor_(session, formats, interaction_, *this) {
   build(dialogParent);
 }
 
@@ -42,6 +43,7 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
       formats_(formats),
       toolsInteraction_(
           std::make_unique<QtLedgerToolsInteraction>(session, formats, interaction, nullptr)),
+      interaction_(interaction),
       editor_(session, formats, interaction, *this) {
   build(nullptr);
 }

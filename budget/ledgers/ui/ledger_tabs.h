@@ -46,6 +46,11 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   LedgerModel* model(LedgerKind kind) const;
   // Sorting, searching, series, fixed items, planned to expense.
   LedgerToolCommands* tools() const { return tools_; }
+  // The row operations and the dialogs behind them, for the flows of other
+  // windows that add or change rows (the shopping list, the reminders).
+  LedgerEditor& editor() { return editor_; }
+  LedgerInteraction& interaction() { return interaction_; }
+  LedgerToolsInteraction& toolsInteraction() { return *toolsInteraction_; }
 
   // Rebuilds every grid, count box and account strip from the session.
   void refreshAll();
@@ -100,6 +105,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   const common::Formats& formats_;
   std::unique_ptr<LedgerInteraction> ownInteraction_;
   std::unique_ptr<LedgerToolsInteraction> toolsInteraction_;
+  LedgerInteraction& interaction_;
   LedgerEditor editor_;
   LedgerToolCommands* tools_ = nullptr;
   std::array<LedgerModel*, kLedgerCount> models_{};

@@ -1,0 +1,69 @@
+#include "budget/notebook/notes.h"
+
+#include "budget/notebook/notebook_text.h"
+#include "common/cp1250.h"
+#include "common/date_text.h"
+
+namespace budget {
+
+void storeNote(Note& note, const NoteOnScreen& onScreen, const common::Formats& formats) {
+  if (isBlankText(onScreen.text)) {
+    note.text.clear();
+    note.date.clear();
+    return;
+  }
+  note.date = common::normalizeDateOrToday(onScreen.date, formats);
+  note.text = noteTextFromEditor(onScreen.text);
+}
+
+NoteOnScreen noteOnScreen(const Note& note) {
+  return {noteTextForEditor(note.text.view()), note.date.str()};
+}
+
+NotesPager::NotesPager(Notes& notes, const common::Formats& formats)
+    : notes_(notes), formats_(formats) {}
+
+NoteOnScreen NotesPager::start() {
+  number_ = 1;
+  return noteOnScreen(current());
+}
+
+NoteOnScreen NotesPager::previous(const NoteOnScreen& onScreen) { return move(onScreen, -1); }
+
+NoteOnScreen NotesPager::next(const NoteOnScreen& onScreen) { return move(onScreen, +1); }
+
+NoteOnScreen NotesPager::move(const NoteOnScreen& onScreen, int step) {
+  leave(onScreen);
+  const int count = static_cast<int>(kNoteCount);
+  number_ = (number_ - 1 + step + count) % count + 1;
+  return noteOnScreen(current());
+}
+
+void NotesPager::leave(const NoteOnScreen& onScreen) { storeNote(current(), onScreen, formats_); }
+
+bool NotesPager::clear(common::MessageDialogs& messages) {
+  if (!messages.askYesNo(common::cp("Czy usunąć notatkę ?"), "Usuwanie notatki")) return false;
+  current().text.clear();
+  current().date.clear();
+  return true;
+}
+
+bool isNoteDue(const Note& note, const common::Formats& formats) {
+  if (isBlankText(note.text.view())) return false;
+  return common::compareDateText(common::todayText(formats).view(), note.date.view()) !=
+         common::DateOrder::Earlier;
+}
+
+void showDueNotes(Session& session, const common::Formats& formats, DueNoteWindow& window) {
+  for (std::size_t n = 0; n < kNoteCount; ++n) {
+    Note& note = session.notes[n];
+    if (!isNoteDue(note, formats)) continue;
+    if (window.showDueNote(static_cast<int>(n) + 1, note)) {
+      note.text.clear();
+      note.date.clear();
+      session.periodModified = true;
+    }
+  }
+}
+
+}  // namespace budget
