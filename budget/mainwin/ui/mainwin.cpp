@@ -36,6 +36,7 @@
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
+#include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
@@ -185,7 +186,18 @@ void Tmain::ensureDataTabs() {
   });
   buildAnalysisTabs();
   buildLedgerTabs();
+  buildNotebook();
   enteringTab_ = false;
+}
+
+void Tmain::buildNotebook() {
+  notebook_ = new NotebookCommands(session_, formats_, *messages_, *ledgerTabs_, *reports_, this);
+  connect(notebook_, &NotebookCommands::helpRequested, this, &Tmain::openHelp);
+  lifecycle_->setDueReminders(&notebook_->dueReminders());
+}
+
+void Tmain::runNotebook(void (NotebookCommands::*command)()) {
+  if (notebook_) guarded([this, command] { (notebook_->*command)(); });
 }
 
 void Tmain::replaceTabPage(int index, QWidget* page) {
@@ -232,9 +244,13 @@ void Tmain::buildLedgerTabs() {
           [this] { guarded([this] { copyPlannedExpenses(); }); });
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
+  ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
   connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
           [this](LedgerKind, LedgerButton button) {
             if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
+            if (button == LedgerButton::ShoppingList) {
+              runNotebook(&NotebookCommands::addPlannedToShoppingList);
+            }
           });
 }
 

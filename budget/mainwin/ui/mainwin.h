@@ -39,6 +39,7 @@ class BudgetStatusTab;
 class ChartsTab;
 class ForecastTab;
 class MainMenuTab;
+class NotebookCommands;
 class QtLifecycleInteraction;
 class QtOptionsInteraction;
 class ReportCommands;
@@ -113,6 +114,10 @@ class Tmain : public QMainWindow, public MainView {
   void exportGroups();
   void editDictionary();
   void copyPlannedExpenses();
+  void buildNotebook();
+  // Runs a notebook command under the error handler (the notebook exists
+  // once a database has been shown).
+  void runNotebook(void (NotebookCommands::*command)());
   void showTab(int index);
   void openRecent(int slot);
   void clearRecentList();
@@ -137,6 +142,7 @@ class Tmain : public QMainWindow, public MainView {
   AddonCommands* addons_ = nullptr;
   BackupCommands* backup_ = nullptr;
   OnlineServices* online_ = nullptr;
+  NotebookCommands* notebook_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

@@ -12,6 +12,7 @@
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
 #include "budget/mainwin/ui/mainwin.h"
+#include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 
 namespace budget::ui {
@@ -139,9 +140,12 @@ void Tmain::buildViewMenu() {
 
 void Tmain::buildToolsMenu() {
   toolsMenu_ = menuBar()->addMenu("&Narzędzia");
-  addAction(toolsMenu_, "Pokaż listę zakupów", QKeySequence("Shift+Ctrl+F1"), true);
-  addAction(toolsMenu_, "Edytuj listę zakupów", QKeySequence("Shift+Ctrl+F2"), true);
-  addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true);
+  connect(addAction(toolsMenu_, "Pokaż listę zakupów", QKeySequence("Shift+Ctrl+F1"), true),
+          &QAction::triggered, this, [this] { runNotebook(&NotebookCommands::showShoppingList); });
+  connect(addAction(toolsMenu_, "Edytuj listę zakupów", QKeySequence("Shift+Ctrl+F2"), true),
+          &QAction::triggered, this, [this] { runNotebook(&NotebookCommands::editShoppingList); });
+  connect(addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true),
+          &QAction::triggered, this, [this] { runNotebook(&NotebookCommands::editNotes); });
   connect(addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true),
           &QAction::triggered, this, [this] { guarded([this] { editGroupNames(); }); });
   connect(addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true), &QAction::triggered, this,
@@ -232,6 +236,8 @@ void Tmain::buildToolbar() {
   connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
   connectButton("b8", [this] { addons_->startTool(0); });
   connectButton("ToolButton2", [this] { addons_->startCalculator(); });
+  connectButton("b9", [this] { runNotebook(&NotebookCommands::editShoppingList); });
+  connectButton("b10", [this] { runNotebook(&NotebookCommands::editNotes); });
   connectButton("b11", [this] { openHelp(); });
   connectButton("b12", [this] { guarded([this] { reports_->openPrintPanel(); }); });
 }
