@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "budget/data/header_file.h"
+#include "common/atomic_file.h"
 #include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
 #include "budget/data/side_files.h"
@@ -180,7 +181,7 @@ class NotebookWindowsTest : public QObject {
     writeHeader(header, *db);
     Notes notes;
     notes[1] = {"zapłacić czynsz", "  -  -    "};
-    writeNotes(path.file(".snt"), notes);
+    common::writeFileAtomically(path.file(".snt"), encodeNotes(notes));
 
     budget::ui::TmainSetup setup;
     setup.folders = {dir.path(), dir.path(), dir.path()};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "budget/data/side_files.h"
+#include "common/atomic_file.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_dir.h"
@@ -132,7 +133,7 @@ TEST_F(NotesTest, DueNotesAreShownInOrderAndUsunDeletesUntilTheNextSave) {
   EXPECT_TRUE(session.notes[3].text.empty());
 
   const std::string file = dir.dir() + "dom.snt";
-  ASSERT_TRUE(writeNotes(file, session.notes));
+  common::writeFileAtomically(file, encodeNotes(session.notes));
   Session reopened;
   reopened.notes[3] = {"resztka", "01-01-2011"};
   readNotes(file, reopened.notes);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "budget/data/header_file.h"
+#include "common/atomic_file.h"
 #include "budget/data/period_file.h"
 #include "budget/ledgers/ledger_texts.h"
 #include "common/cp1250.h"
@@ -199,7 +200,7 @@ struct LifecycleRemindersTest : ::testing::Test {
     writeHeader(header, *db);
     Notes notes;
     notes[2] = {"notatka", "15-03-2011"};
-    writeNotes(path.file(".snt"), notes);
+    common::writeFileAtomically(path.file(".snt"), encodeNotes(notes));
     return header;
   }
 
