@@ -66,17 +66,7 @@ Tdopiszspecjalnie::Tdopiszspecjalnie(const common::Formats& formats,
   body->addWidget(buildData(withCodes));
   body->addLayout(lower);
   body->addLayout(okCancelRow(this, ok, "Anuluj"));
-  auto* middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(greyStrip());
-  middle->addLayout(body, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(dialogBand("Dodaj serię danych"));
-  layout->addLayout(middle, 1);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frameDialog(this, "Dodaj serię danych", body);
 
   for (QWidget* watched : std::initializer_list<QWidget*>{wartosc_, iledni_, ilerazy_,
                                                           iledni_->findChild<QLineEdit*>(),

@@ -44,17 +44,7 @@ Tdorozchodow::Tdorozchodow(QWidget* parent)
   body->addLayout(account);
   body->addSpacing(6);
   body->addLayout(okCancelRow(this, ok_, "&Anuluj"));
-  auto* middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(greyStrip());
-  middle->addLayout(body, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(dialogBand("Zapisz wydatki planowane jako rozchód"));
-  layout->addLayout(middle, 1);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frameDialog(this, "Zapisz wydatki planowane jako rozchód", body);
 }
 
 std::optional<PlannedToExpenseChoice> Tdorozchodow::ask() {

@@ -33,6 +33,20 @@ QLabel* dialogBand(const QString& text) {
   return label;
 }
 
+void frameDialog(QDialog* dialog, const QString& band, QLayout* body) {
+  auto* middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(0);
+  middle->addWidget(greyStrip());
+  middle->addLayout(body, 1);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(dialogBand(band));
+  layout->addLayout(middle, 1);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton* ok, const QString& cancelCaption) {
   ok->setObjectName("ok");
   ok->setDefault(true);
@@ -97,17 +111,7 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
   body->addLayout(buildFields(texts));
   body->addLayout(extra_);
   body->addLayout(okCancelRow(this, ok, "&Anuluj"));
-  auto* middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(greyStrip());
-  middle->addLayout(body, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(dialogBand(texts.band));
-  layout->addLayout(middle, 1);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frameDialog(this, texts.band, body);
 
   watchField(date_->edit());
   watchField(amount_);

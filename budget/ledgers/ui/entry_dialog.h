@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QStringList>
+
+class QLayout;
 #include <initializer_list>
 #include <optional>
 
@@ -100,6 +102,10 @@ QLabel* dialogBand(const QString& text);
 
 // The grey strip down the left side of the dialogs.
 QFrame* greyStrip();
+
+// The fixed-size frame of these dialogs: the band on top, the grey strip
+// down the left and the body beside it.
+void frameDialog(QDialog* dialog, const QString& band, QLayout* body);
 
 // "&OK" (given, connected by the caller) and the cancel button, right-aligned.
 QHBoxLayout* okCancelRow(QDialog* dialog, QPushButton* ok, const QString& cancelCaption);

@@ -55,17 +55,7 @@ Tsort::Tsort(QWidget* parent, bool withGroups) : QDialog(parent) {
   body->addLayout(groups);
   body->addLayout(okCancelRow(this, sort, "  Anuluj"));
   sort->setObjectName("sortuj");
-  auto* middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(greyStrip());
-  middle->addLayout(body, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(dialogBand("Sortuj dane"));
-  layout->addLayout(middle, 1);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frameDialog(this, "Sortuj dane", body);
 }
 
 std::optional<SortChoice> Tsort::choose() {

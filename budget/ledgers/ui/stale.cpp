@@ -41,17 +41,7 @@ FixedItemsDialog::FixedItemsDialog(const QString& caption, const QString& band,
   auto* body = new QVBoxLayout;
   body->setContentsMargins(10, 8, 10, 8);
   body->addLayout(row);
-  auto* middle = new QHBoxLayout;
-  middle->setContentsMargins(0, 0, 0, 0);
-  middle->setSpacing(0);
-  middle->addWidget(greyStrip());
-  middle->addLayout(body, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(dialogBand(band));
-  layout->addLayout(middle, 1);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  frameDialog(this, band, body);
 }
 
 QPushButton* FixedItemsDialog::addButton(const QString& caption, const QString& hint,
