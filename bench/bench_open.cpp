@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "budget/data/header_file.h"
-#include "budget/data/period_file.h"
+#include "bench/bench_database.h"
 #include "budget/mainwin/lifecycle.h"
 #include "common/clock.h"
 
@@ -37,33 +36,10 @@ class NoView : public MainView {
   void recentDatabasesChanged() override {}
 };
 
-fs::path writeLargeDatabase(const fs::path& dir) {
-  auto db = std::make_unique<BudgetDatabase>();
-  db->periodCount = kMaxPeriods;
-  resetGroupNames(db->groupNames);
-  const DatabasePath path = splitDatabasePath((dir / "duza.gwb").string());
-  auto period = std::make_unique<PeriodData>();
-  for (int p = 1; p <= kMaxPeriods; ++p) {
-    db->periodEntry(p).dates = "01-01-2011brak";
-    db->periodEntry(p).name = "okres " + std::to_string(p);
-    if (p == kMaxPeriods) {
-      for (Ledger& ledger : period->ledgers) {
-        for (int row = 0; row < kLedgerCapacity; ++row) {
-          ledger.append(
-              {"15-03-2011", 12.5 + row, 3, "opis operacji numer " + std::to_string(row)});
-        }
-      }
-    }
-    writePeriodFile(path.file("." + std::to_string(p - 1)), *period);
-  }
-  writeHeader(path.headerPath(), *db);
-  return dir / "duza.gwb";
-}
-
 void BM_OpenLargeDatabase(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "grosiwo-bench-open";
   fs::create_directories(dir);
-  const fs::path header = writeLargeDatabase(dir);
+  const fs::path header = bench::writeBenchDatabase(dir, "duza", kLedgerCapacity);
   common::SystemClock clock;
   common::Formats formats(clock, {});
   SilentInteraction ui;
