@@ -361,6 +361,27 @@ class MainWindowTest : public QObject {
     QVERIFY(!budget::loadSettings(dir_.path() / "grosiwo.ini").config.pokazujPoradeDnia);
   }
 
+  // Without the manual among the installation files, F1 and the toolbar's
+  // "Pomoc" say where the file should be instead of doing nothing.
+  void helpWithoutTheManualSaysWhereItBelongs() {
+    budget::ui::Tmain window(setup());
+    QAction* f1 = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->shortcut() == QKeySequence(Qt::Key_F1)) f1 = action;
+    }
+    QAction* button = window.findChild<QToolBar*>()->findChild<QAction*>("b11");
+    const QString manual = QString::fromStdString(
+        (dir_.path() / "dokumentacja" / "instrukcja.pdf").string());
+    for (QAction* help : {f1, button}) {
+      QVERIFY(help);
+      QString message;
+      answerNextDialog(&message, "ok");
+      help->trigger();
+      QVERIFY2(message.startsWith("Nie znaleziono instrukcji obsługi."), qPrintable(message));
+      QVERIFY2(message.contains(manual), qPrintable(message));
+    }
+  }
+
   void startupWithTheTipSwitchedOffOnlyAsks() {
     std::ofstream(dir_.path() / "grosiwo.ini") << "[OPTIONS]\r\nPokazujPoradeDnia=0\r\n";
     budget::ui::Tmain window(setup());

@@ -30,6 +30,7 @@
 #include "budget/ledgers/ui/ledger_tabs.h"
 #include "budget/mainwin/database_options.h"
 #include "budget/mainwin/group_editing.h"
+#include "budget/mainwin/manual_help.h"
 #include "budget/mainwin/planned_copy.h"
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/compact_tabs.h"
@@ -483,8 +484,10 @@ void Tmain::copyPlannedExpenses() {
 }
 
 void Tmain::openHelp() {
-  const auto manual = setup_.folders.installDir / "dokumentacja" / "instrukcja.pdf";
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(manual.c_str())));
+  const auto openInViewer = [](const std::filesystem::path& manual) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(manual.c_str())));
+  };
+  openManual(setup_.folders.installDir, openInViewer, *messages_);
 }
 
 void Tmain::showAbout() {
