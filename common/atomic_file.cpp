@@ -52,17 +52,34 @@ std::filesystem::path temporaryPathOf(const std::filesystem::path& file) {
   return std::filesystem::path(file.string() + ".tmp");
 }
 
-void writeTemporaryFile(const std::filesystem::path& file, std::string_view bytes) {
+int writeTemporaryFileUnflushed(const std::filesystem::path& file, std::string_view bytes) {
   const std::string temp = temporaryPathOf(file).string();
   const int fd = openTemporary(file, temp);
   if (fd < 0) throw writeError(file, errno);
-  const bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!writeAll(fd, bytes)) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw writeError(file, error);
+  }
+  // Only a hint to start the writeback now, while the caller prepares the
+  // next file; the flush reports any failure (this call never consumes it).
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return fd;
+}
+
+void flushTemporaryFile(const std::filesystem::path& file, int fd) {
+  const bool ok = ::fsync(fd) == 0;
   const int error = errno;
   if (::close(fd) != 0 || !ok) {
     const int reported = ok ? errno : error;
-    ::unlink(temp.c_str());
+    ::unlink(temporaryPathOf(file).c_str());
     throw writeError(file, reported);
   }
+}
+
+void writeTemporaryFile(const std::filesystem::path& file, std::string_view bytes) {
+  flushTemporaryFile(file, writeTemporaryFileUnflushed(file, bytes));
 }
 
 void replaceWithTemporary(const std::filesystem::path& file) {

@@ -28,6 +28,16 @@ std::filesystem::path temporaryPathOf(const std::filesystem::path& file);
 // temporary file on failure.
 void writeTemporaryFile(const std::filesystem::path& file, std::string_view bytes);
 
+// writeTemporaryFile in two halves, for writers of several files: the first
+// writes the bytes and only starts their way to the disk, returning the open
+// temporary file; the second waits until they are on the disk and closes it.
+// Flushing a batch of files this way waits for the disk about once instead
+// of once per file. Both throw FileError (naming the file) and remove the
+// temporary file on failure; the second closes the descriptor whatever
+// happens.
+int writeTemporaryFileUnflushed(const std::filesystem::path& file, std::string_view bytes);
+void flushTemporaryFile(const std::filesystem::path& file, int fd);
+
 // Renames the file's temporary file over the file; throws FileError.
 void replaceWithTemporary(const std::filesystem::path& file);
 

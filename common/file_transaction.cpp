@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -42,6 +44,37 @@ bool readWord(std::string_view& text, std::string_view word) {
   return true;
 }
 
+// Each line starts with what it asks for and how its checksum was taken.
+struct Keyword {
+  std::string_view word;
+  bool removal;
+  ChecksumMethod method;
+};
+constexpr Keyword kKeywords[] = {
+    {"file2 ", false, ChecksumMethod::Words},
+    {"gone2 ", true, ChecksumMethod::Words},
+    {"file ", false, ChecksumMethod::Bytes},
+    {"gone ", true, ChecksumMethod::Bytes},
+};
+
+std::string_view keywordOf(const JournalEntry& entry) {
+  for (const Keyword& keyword : kKeywords) {
+    if (keyword.removal == entry.removal && keyword.method == entry.method) return keyword.word;
+  }
+  return {};
+}
+
+bool readKeyword(std::string_view& text, JournalEntry& entry) {
+  for (const Keyword& keyword : kKeywords) {
+    if (readWord(text, keyword.word)) {
+      entry.removal = keyword.removal;
+      entry.method = keyword.method;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool readEntry(std::string_view& text, JournalEntry& entry) {
   std::size_t nameLength = 0;
   if (!readNumber(text, entry.size, ' ') || !readNumber(text, entry.checksum, ' ', 16) ||
@@ -53,6 +86,46 @@ bool readEntry(std::string_view& text, JournalEntry& entry) {
   return isPlainName(entry.name);
 }
 
+std::uint64_t byteChecksum(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : bytes) {
+    hash ^= static_cast<std::uint8_t>(c);
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
+constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
+constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
+
+std::uint64_t wordAt(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::uint64_t mixWord(std::uint64_t lane, std::uint64_t word) {
+  return std::rotl(lane + word * kPrime2, 31) * kPrime1;
+}
+
+// Four independent lanes over 32-byte blocks, so that the multiplications
+// overlap; the rest byte by byte. Byte order does not matter: a journal is
+// only read on the machine that wrote it.
+std::uint64_t wordChecksum(std::string_view bytes) {
+  std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+  const char* at = bytes.data();
+  const char* const blocksEnd = at + bytes.size() / 32 * 32;
+  for (; at != blocksEnd; at += 32) {
+    for (int i = 0; i < 4; ++i) lanes[i] = mixWord(lanes[i], wordAt(at + 8 * i));
+  }
+  std::uint64_t hash = bytes.size();
+  for (const std::uint64_t lane : lanes) hash = std::rotl(hash ^ mixWord(0, lane), 27) * kPrime1;
+  for (; at != bytes.data() + bytes.size(); ++at) {
+    hash = (hash ^ static_cast<std::uint8_t>(*at)) * 0x100000001b3ULL;
+  }
+  return hash ^ (hash >> 29);
+}
+
 // True when the file holds exactly the version the entry names.
 bool holdsVersion(const fs::path& temp, const JournalEntry& entry) {
   std::error_code error;
@@ -61,7 +134,7 @@ bool holdsVersion(const fs::path& temp, const JournalEntry& entry) {
   }
   bool ok = false;
   const std::string bytes = readWholeFile(temp, &ok);
-  return ok && bytes.size() == entry.size && journalChecksum(bytes) == entry.checksum;
+  return ok && bytes.size() == entry.size && journalChecksum(bytes, entry.method) == entry.checksum;
 }
 
 // Renames every temporary file in the order given (with `checked`, only
@@ -93,13 +166,8 @@ void apply(const fs::path& folder, const std::vector<JournalEntry>& entries, boo
 
 }  // namespace
 
-std::uint64_t journalChecksum(std::string_view bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<std::uint8_t>(c);
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
+std::uint64_t journalChecksum(std::string_view bytes, ChecksumMethod method) {
+  return method == ChecksumMethod::Bytes ? byteChecksum(bytes) : wordChecksum(bytes);
 }
 
 std::string encodeJournal(const std::vector<JournalEntry>& entries) {
@@ -107,7 +175,7 @@ std::string encodeJournal(const std::vector<JournalEntry>& entries) {
   for (const JournalEntry& entry : entries) {
     char checksum[17];
     const auto end = std::to_chars(checksum, checksum + sizeof checksum, entry.checksum, 16).ptr;
-    text += (entry.removal ? "gone " : "file ") + std::to_string(entry.size) + ' ' + std::string(checksum, end) + ' ' +
+    text += std::string(keywordOf(entry)) + std::to_string(entry.size) + ' ' + std::string(checksum, end) + ' ' +
             std::to_string(entry.name.size()) + ' ' + entry.name + '\n';
   }
   text += "end " + std::to_string(entries.size()) + '\n';
@@ -119,11 +187,7 @@ bool decodeJournal(std::string_view text, std::vector<JournalEntry>& entries) {
   if (!readWord(text, kMagic)) return false;
   for (;;) {
     JournalEntry entry;
-    if (readWord(text, "gone ")) {
-      entry.removal = true;
-    } else if (!readWord(text, "file ")) {
-      break;
-    }
+    if (!readKeyword(text, entry)) break;
     if (!readEntry(text, entry)) {
       entries.clear();
       return false;
@@ -143,6 +207,7 @@ FileTransaction::FileTransaction(fs::path journal)
     : folder_(journal.parent_path()), journal_(std::move(journal)) {}
 
 FileTransaction::~FileTransaction() {
+  for (const auto& [file, fd] : unflushed_) ::close(fd);
   // After the journal is written its temporary files belong to the recovery.
   if (committed_ || journalWritten_) return;
   for (const JournalEntry& entry : entries_) {
@@ -155,8 +220,15 @@ void FileTransaction::stage(const fs::path& file, std::string_view bytes) {
   // journal; found here, it changes nothing.
   std::error_code error;
   if (fs::is_directory(fs::symlink_status(file, error))) throw writeError(file, EISDIR);
-  writeTemporaryFile(file, bytes);
-  entries_.push_back({file.filename().string(), bytes.size(), journalChecksum(bytes), false});
+  // Everything that may throw comes first, so that no open temporary file is
+  // left out of the lists the commit and the destructor go through.
+  JournalEntry entry{file.filename().string(), bytes.size(), journalChecksum(bytes), false};
+  fs::path staged = file;
+  unflushed_.reserve(unflushed_.size() + 1);
+  entries_.reserve(entries_.size() + 1);
+  const int fd = writeTemporaryFileUnflushed(file, bytes);
+  unflushed_.emplace_back(std::move(staged), fd);
+  entries_.push_back(std::move(entry));
 }
 
 void FileTransaction::removeAfter(const fs::path& file, std::string_view currentBytes) {
@@ -165,6 +237,14 @@ void FileTransaction::removeAfter(const fs::path& file, std::string_view current
 }
 
 void FileTransaction::commit() {
+  // Every new version is on the disk before the journal names it. The files
+  // are flushed in the order their writeback was started.
+  std::reverse(unflushed_.begin(), unflushed_.end());
+  while (!unflushed_.empty()) {
+    const auto [file, fd] = unflushed_.back();
+    unflushed_.pop_back();
+    flushTemporaryFile(file, fd);
+  }
   journalWritten_ = true;
   try {
     writeFileAtomically(journal_, encodeJournal(entries_));

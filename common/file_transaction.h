@@ -3,8 +3,9 @@
 // power loss leaves either all old or all new versions.
 //
 // Each new file is first written in full to its temporary file (the name
-// every write of that file uses, see atomic_file.h) and flushed. Then a
-// journal naming the files, with the size and a checksum of each new
+// every write of that file uses, see atomic_file.h). At the commit all of
+// them are flushed together (waiting for the disk once, not once per file),
+// and only then is a journal naming the files, with the size and a checksum of each new
 // version, is written crash-safely: from that moment the step counts as done.
 // The temporary files are renamed over the files, the folder is synced and
 // the journal removed. A crash before the journal exists leaves the old files
@@ -16,9 +17,14 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace common {
+
+// How an entry's checksum was taken. Journals written by earlier versions
+// of the program, which a crash may have left behind, hold byte-wise ones.
+enum class ChecksumMethod : std::uint8_t { Words, Bytes };
 
 // One journal entry: a file name in the folder, and what its temporary file
 // must hold to be the new version; or, for a removal, what the file must
@@ -28,6 +34,7 @@ struct JournalEntry {
   std::uint64_t size = 0;
   std::uint64_t checksum = 0;
   bool removal = false;
+  ChecksumMethod method = ChecksumMethod::Words;
 };
 
 class FileTransaction {
@@ -40,13 +47,14 @@ class FileTransaction {
   FileTransaction& operator=(const FileTransaction&) = delete;
 
   // Writes the new version of a file of the journal's folder to its
-  // temporary file. Throws FileError; nothing is replaced then.
+  // temporary file (flushed at the commit). Throws FileError; nothing is
+  // replaced then.
   void stage(const std::filesystem::path& file, std::string_view bytes);
   // Removes the file, holding these bytes now, once the staged files are in
   // place (a file that holds other bytes by then is left alone).
   void removeAfter(const std::filesystem::path& file, std::string_view currentBytes);
-  // Replaces every staged file. Throws FileError: before the journal is
-  // written nothing has changed; after it, the next
+  // Flushes the staged files, then replaces them. Throws FileError: before
+  // the journal is written nothing has changed; after it, the next
   // finishInterruptedTransaction() completes the step.
   void commit();
 
@@ -54,6 +62,8 @@ class FileTransaction {
   std::filesystem::path folder_;
   std::filesystem::path journal_;
   std::vector<JournalEntry> entries_;
+  // Staged files written but not yet flushed, with their open descriptors.
+  std::vector<std::pair<std::filesystem::path, int>> unflushed_;
   bool journalWritten_ = false;
   bool committed_ = false;
 };
@@ -64,8 +74,11 @@ class FileTransaction {
 std::string encodeJournal(const std::vector<JournalEntry>& entries);
 bool decodeJournal(std::string_view text, std::vector<JournalEntry>& entries);
 
-// The checksum the journal keeps of each new version (64-bit FNV-1a).
-std::uint64_t journalChecksum(std::string_view bytes);
+// The checksum the journal keeps of each new version: by default one taken
+// over 64-bit words in four lanes (fast enough for a copy of hundreds of
+// megabytes), or the byte-wise 64-bit FNV-1a of earlier journals.
+std::uint64_t journalChecksum(std::string_view bytes,
+                              ChecksumMethod method = ChecksumMethod::Words);
 
 // Completes the transaction whose journal is there: each temporary file that
 // still holds the new version it names is renamed over its file. Removes the

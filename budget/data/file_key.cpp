@@ -11,29 +11,46 @@ constexpr FileKey kFileKey = {
     0x33, 0x58, 0x0F, 0x86, 0x49, 0x21, 0x6E, 0x3D, 0x97, 0x52,  //
 };
 
-// Adding and subtracting with the wrap by 255 that the stored files use.
-std::uint8_t addWrap255(std::uint8_t c, std::uint8_t k) {
-  const int v = c + k;
-  return static_cast<std::uint8_t>(v > 255 ? v - 255 : v);
+// The step each character position takes when scrambling: odd positions
+// add their key byte, even positions subtract it. One table per key offset,
+// for every position of the longest field (string[255]).
+using Steps = std::array<std::int16_t, 256>;
+
+constexpr Steps stepsFor(KeyOffset offset) {
+  Steps steps{};
+  for (std::size_t j = 1; j < steps.size(); ++j) {
+    const std::size_t index = offset == KeyOffset::Position ? j : j - 1;
+    const auto k = static_cast<std::int16_t>(kFileKey[index % kFileKeyLength]);
+    steps[j] = j % 2 == 1 ? k : static_cast<std::int16_t>(-k);
+  }
+  return steps;
 }
 
-std::uint8_t subtractWrap255(std::uint8_t c, std::uint8_t k) {
-  const int v = c - k;
-  return static_cast<std::uint8_t>(v < 0 ? v + 255 : v);
+constexpr Steps kStepsFromPositionMinusOne = stepsFor(KeyOffset::PositionMinusOne);
+constexpr Steps kStepsFromPosition = stepsFor(KeyOffset::Position);
+
+const Steps& stepsOf(KeyOffset offset) {
+  return offset == KeyOffset::Position ? kStepsFromPosition : kStepsFromPositionMinusOne;
 }
 
-std::uint8_t addMod256(std::uint8_t c, std::uint8_t k) { return static_cast<std::uint8_t>(c + k); }
-std::uint8_t subtractMod256(std::uint8_t c, std::uint8_t k) {
-  return static_cast<std::uint8_t>(c - k);
-}
+// Whether a field's bytes wrap by 255 (the text schemes, which therefore
+// cannot keep the bytes 0 and 255 apart) or by 256 (dates).
+enum class Wrap { By255, By256 };
 
-// Applies `odd` to odd positions and `even` to even ones, each with its key
-// byte; a template so that the steps inline (a period holds ~28000 fields).
-template <typename OddStep, typename EvenStep>
-void transform(FieldBytes field, KeyOffset offset, OddStep odd, EvenStep even) {
+// Adds (direction +1) or subtracts (-1) each position's step. A period file
+// holds ~28000 fields, so this is one branch-free loop over a table that
+// the compiler can vectorise.
+template <int Direction, Wrap W>
+void transform(FieldBytes field, const Steps& steps) {
   for (std::size_t j = 1; j < field.size(); ++j) {
-    const std::uint8_t k = keyByteFor(j, offset);
-    field[j] = (j % 2 == 1) ? odd(field[j], k) : even(field[j], k);
+    int v = field[j] + Direction * steps[j];
+    if constexpr (W == Wrap::By255) {
+      // An addition lands in 1..510 and a subtraction in -255..254, so only
+      // one of the two corrections can apply.
+      v -= v > 255 ? 255 : 0;
+      v += v < 0 ? 255 : 0;
+    }
+    field[j] = static_cast<std::uint8_t>(v);
   }
 }
 
@@ -47,27 +64,27 @@ std::uint8_t keyByteFor(std::size_t position, KeyOffset offset) {
 }
 
 void scrambleText(FieldBytes field, KeyOffset offset) {
-  transform(field, offset, addWrap255, subtractWrap255);
+  transform<+1, Wrap::By255>(field, stepsOf(offset));
 }
 
 void unscrambleText(FieldBytes field, KeyOffset offset) {
-  transform(field, offset, subtractWrap255, addWrap255);
+  transform<-1, Wrap::By255>(field, stepsOf(offset));
 }
 
 void scrambleDate(FieldBytes field) {
-  transform(field, KeyOffset::PositionMinusOne, addMod256, subtractMod256);
+  transform<+1, Wrap::By256>(field, kStepsFromPositionMinusOne);
 }
 
 void unscrambleDate(FieldBytes field) {
-  transform(field, KeyOffset::PositionMinusOne, subtractMod256, addMod256);
+  transform<-1, Wrap::By256>(field, kStepsFromPositionMinusOne);
 }
 
 void scrambleReversedText(FieldBytes field, KeyOffset offset) {
-  transform(field, offset, subtractWrap255, addWrap255);
+  transform<-1, Wrap::By255>(field, stepsOf(offset));
 }
 
 void unscrambleReversedText(FieldBytes field, KeyOffset offset) {
-  transform(field, offset, addWrap255, subtractWrap255);
+  transform<+1, Wrap::By255>(field, stepsOf(offset));
 }
 
 }  // namespace budget

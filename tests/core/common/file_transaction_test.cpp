@@ -30,12 +30,18 @@ struct Transaction : ::testing::Test {
   }
   // What a crash leaves after the journal was written: new versions in the
   // temporary files, the journal naming them, the files still old.
-  void leaveCommittedStep(const std::string& header, const std::string& period) {
+  // `method` is how the journal takes its checksums (earlier versions of
+  // the program took them byte by byte).
+  void leaveCommittedStep(const std::string& header, const std::string& period,
+                          common::ChecksumMethod method = common::ChecksumMethod::Words) {
     common::writeFileAtomically(common::temporaryPathOf(file("dom.0")), period);
     common::writeFileAtomically(common::temporaryPathOf(file("dom.gwb")), header);
+    const auto entry = [&](const char* name, const std::string& bytes) {
+      return common::JournalEntry{name, bytes.size(), common::journalChecksum(bytes, method),
+                                  false, method};
+    };
     common::writeFileAtomically(
-        journal(), common::encodeJournal({{"dom.0", period.size(), common::journalChecksum(period)},
-                                          {"dom.gwb", header.size(), common::journalChecksum(header)}}));
+        journal(), common::encodeJournal({entry("dom.0", period), entry("dom.gwb", header)}));
   }
 };
 
@@ -71,12 +77,33 @@ TEST_F(Transaction, FolderInAFilesPlaceFailsBeforeAnythingIsReplaced) {
 }
 
 TEST_F(Transaction, CommittedStepIsFinishedAtTheNextOpening) {
-  writeOld();
-  leaveCommittedStep("new header", "new period");
-  EXPECT_TRUE(common::finishInterruptedTransaction(journal()));
-  EXPECT_EQ(read("dom.0"), "new period");
-  EXPECT_EQ(read("dom.gwb"), "new header");
-  EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"dom.0", "dom.gwb"}));
+  for (const auto method : {common::ChecksumMethod::Words, common::ChecksumMethod::Bytes}) {
+    writeOld();
+    leaveCommittedStep("new header", "new period", method);
+    EXPECT_TRUE(common::finishInterruptedTransaction(journal()));
+    EXPECT_EQ(read("dom.0"), "new period");
+    EXPECT_EQ(read("dom.gwb"), "new header");
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"dom.0", "dom.gwb"}));
+  }
+}
+
+// The byte-wise checksum stays the 64-bit FNV-1a that earlier journals
+// hold; the word checksum sees every byte, its place and the length.
+TEST_F(Transaction, Checksums) {
+  using common::ChecksumMethod;
+  EXPECT_EQ(common::journalChecksum("", ChecksumMethod::Bytes), 0xcbf29ce484222325u);
+  EXPECT_EQ(common::journalChecksum("a", ChecksumMethod::Bytes), 0xaf63dc4c8601ec8cu);
+  const std::string base(100, 'x');  // three 32-byte blocks and a tail
+  std::set<std::uint64_t> seen{common::journalChecksum(base), common::journalChecksum(base + '\0'),
+                               common::journalChecksum(base.substr(1))};
+  for (std::size_t at = 0; at < base.size(); ++at) {
+    for (const char c : {'y', '\0', static_cast<char>('x' ^ 0x80)}) {
+      std::string changed = base;
+      changed[at] = c;
+      seen.insert(common::journalChecksum(changed));
+    }
+  }
+  EXPECT_EQ(seen.size(), 3 + 3 * base.size());
 }
 
 TEST_F(Transaction, HalfRenamedStepIsFinished) {
@@ -102,13 +129,27 @@ TEST_F(Transaction, StaleJournalIgnoresOtherBytes) {
 }
 
 TEST_F(Transaction, JournalTexts) {
-  const std::vector<common::JournalEntry> entries{{"dom.0", 10, 0xabc}, {"moja baza.gwb", 0, 1}};
+  const std::vector<common::JournalEntry> entries{
+      {"dom.0", 10, 0xabc},
+      {"moja baza.gwb", 0, 1},
+      {"dom.1", 5, 0xdef, true},
+      {"dom.2", 7, 0x123, false, common::ChecksumMethod::Bytes},
+      {"dom.3", 8, 0x456, true, common::ChecksumMethod::Bytes}};
   const std::string good = common::encodeJournal(entries);
   std::vector<common::JournalEntry> read;
   ASSERT_TRUE(common::decodeJournal(good, read));
-  ASSERT_EQ(read.size(), 2u);
-  EXPECT_EQ(read[1].name, "moja baza.gwb");
-  EXPECT_EQ(read[0].checksum, 0xabcu);
+  ASSERT_EQ(read.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(read[i].name, entries[i].name);
+    EXPECT_EQ(read[i].size, entries[i].size);
+    EXPECT_EQ(read[i].checksum, entries[i].checksum);
+    EXPECT_EQ(read[i].removal, entries[i].removal);
+    EXPECT_EQ(read[i].method, entries[i].method);
+  }
+  // A journal of an earlier version of the program.
+  ASSERT_TRUE(common::decodeJournal("grosiwo-journal 1\nfile 3 abc 5 dom.0\nend 1\n", read));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].method, common::ChecksumMethod::Bytes);
 
   const std::string bad[] = {
       "",

@@ -84,6 +84,45 @@ TEST(DateScheme, EveryByteRoundTripsModulo256) {
   }
 }
 
+// Each scheme against its definition, byte by byte: odd positions go one
+// way by the position's key byte and even positions the other, wrapping by
+// 255 (text schemes) or 256 (dates). Covers every byte value at every
+// position of the longest field, with both key offsets.
+TEST(Schemes, EveryByteAtEveryPositionFollowsTheDefinition) {
+  using Scheme = void (*)(FieldBytes, KeyOffset);
+  struct Case {
+    const char* name;
+    Scheme apply;
+    int oddDirection;  // +1: odd positions add the key byte
+    int wrap;
+  };
+  const Case cases[] = {
+      {"scrambleText", scrambleText, +1, 255},
+      {"unscrambleText", unscrambleText, -1, 255},
+      {"scrambleReversedText", scrambleReversedText, -1, 255},
+      {"unscrambleReversedText", unscrambleReversedText, +1, 255},
+      {"scrambleDate", [](FieldBytes f, KeyOffset) { scrambleDate(f); }, +1, 256},
+      {"unscrambleDate", [](FieldBytes f, KeyOffset) { unscrambleDate(f); }, -1, 256},
+  };
+  for (const Case& c : cases) {
+    for (KeyOffset offset : {KeyOffset::PositionMinusOne, KeyOffset::Position}) {
+      if (c.wrap == 256 && offset == KeyOffset::Position) continue;  // dates use one offset
+      for (int value = 0; value <= 255; ++value) {
+        auto field = filledField(static_cast<std::uint8_t>(value));
+        c.apply(field, offset);
+        ASSERT_EQ(field[0], 7) << c.name;
+        for (std::size_t j = 1; j <= kLongField; ++j) {
+          const int k = keyByteFor(j, offset);
+          int expected = value + (j % 2 == 1 ? c.oddDirection : -c.oddDirection) * k;
+          if (expected > 255) expected -= c.wrap;
+          if (expected < 0) expected += c.wrap;
+          ASSERT_EQ(field[j], expected) << c.name << ", byte " << value << ", position " << j;
+        }
+      }
+    }
+  }
+}
+
 TEST(KeyOffset, NotesStartOneKeyByteLater) {
   EXPECT_EQ(keyByteFor(1, KeyOffset::PositionMinusOne), fileKey()[0]);
   EXPECT_EQ(keyByteFor(41, KeyOffset::PositionMinusOne), fileKey()[0]);
