@@ -20,12 +20,19 @@ LedgerToolCommands::LedgerToolCommands(Session& session, const common::Formats& 
       interaction_(interaction),
       tools_(session, formats, editor, interaction, display),
       pageOf_(std::move(pageOf)),
-      find_(new Tznajdz(dialogParent)) {
-  connect(find_, &Tznajdz::findNextRequested, this, &LedgerToolCommands::findNext);
+      dialogParent_(dialogParent) {
   if (dialogParent) {
     auto* again = new QShortcut(QKeySequence(Qt::Key_F3), dialogParent);
     connect(again, &QShortcut::activated, this, &LedgerToolCommands::repeatSearch);
   }
+}
+
+Tznajdz* LedgerToolCommands::findDialog() {
+  if (!find_) {
+    find_ = new Tznajdz(dialogParent_);
+    connect(find_, &Tznajdz::findNextRequested, this, &LedgerToolCommands::findNext);
+  }
+  return find_;
 }
 
 void LedgerToolCommands::editFixedItems(LedgerKind kind) {
@@ -44,7 +51,7 @@ void LedgerToolCommands::plannedToExpense() {
 void LedgerToolCommands::openSearch(LedgerKind kind) {
   if (session_.period().ledger(kind).empty()) return;
   search_.startNew();
-  find_->showFind();
+  findDialog()->showFind();
 }
 
 // The ledger tab the main window shows: the one page of the seven that is
@@ -58,11 +65,11 @@ std::optional<LedgerKind> LedgerToolCommands::shownLedger() const {
 
 void LedgerToolCommands::findNext() {
   const auto kind = shownLedger();
-  if (!session_.databaseOpen || !kind || !find_->hasText()) return;
+  if (!session_.databaseOpen || !kind || !findDialog()->hasText()) return;
   LedgerPage* page = pageOf_(*kind);
-  const auto found =
-      search_.findNext(session_.period().ledger(*kind), session_.db().groupNames, *kind,
-                       formats_.decimalSeparator(), find_->request(), page->selectedRows().top);
+  const auto found = search_.findNext(session_.period().ledger(*kind), session_.db().groupNames,
+                                      *kind, formats_.decimalSeparator(), findDialog()->request(),
+                                      page->selectedRows().top);
   if (!found) {
     interaction_.showInfo(common::cp("Nie znaleziono szukanego tekstu"),
                           common::cp("Zakończono wyszukiwanie"));
@@ -76,7 +83,7 @@ void LedgerToolCommands::findNext() {
 
 // F3: the last search once more, or the find dialog when there was none.
 void LedgerToolCommands::repeatSearch() {
-  if (find_->hasText()) {
+  if (findDialog()->hasText()) {
     findNext();
   } else if (const auto kind = shownLedger()) {
     openSearch(*kind);

@@ -46,7 +46,8 @@ class LedgerToolCommands : public QObject {
   // A tab change or another period: the next search starts at the selection.
   void startNewSearch() { search_.startNew(); }
 
-  Tznajdz* findDialog() const { return find_; }
+  // Built at its first use.
+  Tznajdz* findDialog();
 
  private:
   std::optional<LedgerKind> shownLedger() const;
@@ -58,7 +59,8 @@ class LedgerToolCommands : public QObject {
   LedgerTools tools_;
   LedgerSearch search_;
   PageOf pageOf_;
-  Tznajdz* find_;
+  QWidget* dialogParent_;
+  Tznajdz* find_ = nullptr;
 };
 
 }  // namespace budget::ui

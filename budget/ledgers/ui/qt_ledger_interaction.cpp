@@ -7,22 +7,16 @@
 #include "budget/ledgers/ui/bank_dialogs.h"
 #include "budget/ledgers/ui/edycjadludopisz.h"
 #include "budget/ledgers/ui/entry_dialog.h"
+#include "common/ui/create_once.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
 
+using common::ui::createOnce;
+
 QtLedgerInteraction::QtLedgerInteraction(const Session& session, const common::Formats& formats,
                                          common::MessageDialogs& messages, QWidget* parent)
-    : session_(session),
-      messages_(messages),
-      expense_(new Tedycjarozchod(formats, parent)),
-      income_(new Tedycjaprzychod(formats, parent)),
-      planned_(new Tedycjaplanowanie(formats, parent)),
-      debt_(new Tedycjadlugi(formats, parent)),
-      debtAdd_(new Tedycjadlugidopisz(formats, parent)),
-      bank_(new Tedycjakonto(formats, parent)),
-      account_(new TRORedit(formats, parent)),
-      transfer_(new Ttransfer(formats, parent)) {}
+    : session_(session), formats_(formats), messages_(messages), parent_(parent) {}
 
 void QtLedgerInteraction::showInfo(std::string_view text, std::string_view title) {
   messages_.showInfo(text, title);
@@ -39,37 +33,39 @@ std::optional<EntryForm> QtLedgerInteraction::showEntry(EntryDialog* dialog, Led
 }
 
 std::optional<EntryForm> QtLedgerInteraction::editExpense(const EntryExchange& value) {
-  return showEntry(expense_, LedgerKind::Rozchod, value);
+  return showEntry(&createOnce(expense_, formats_, parent_), LedgerKind::Rozchod, value);
 }
 
 std::optional<EntryForm> QtLedgerInteraction::editIncome(const EntryExchange& value) {
-  return showEntry(income_, LedgerKind::Przychod, value);
+  return showEntry(&createOnce(income_, formats_, parent_), LedgerKind::Przychod, value);
 }
 
 std::optional<EntryForm> QtLedgerInteraction::editPlanned(const EntryExchange& value) {
-  return showEntry(planned_, LedgerKind::Planowanie, value);
+  return showEntry(&createOnce(planned_, formats_, parent_), LedgerKind::Planowanie, value);
 }
 
 std::optional<EntryForm> QtLedgerInteraction::editDebt(const EntryExchange& value) {
-  return showEntry(debt_, LedgerKind::Dlugi, value);
+  return showEntry(&createOnce(debt_, formats_, parent_), LedgerKind::Dlugi, value);
 }
 
 std::optional<BankEntryForm> QtLedgerInteraction::editBankOperation(const EntryExchange& value) {
   const GroupNames& names = session_.db().groupNames;
-  return bank_->editOperation(value, toQtList(codeListNames(LedgerKind::Ror1, names)),
-                              toQtList(session_.dictionary), toQtList(userGroupNames(names)));
+  return createOnce(bank_, formats_, parent_)
+      .editOperation(value, toQtList(codeListNames(LedgerKind::Ror1, names)),
+                     toQtList(session_.dictionary), toQtList(userGroupNames(names)));
 }
 
 std::optional<DebtEntryForm> QtLedgerInteraction::addDebt(const DebtEntryForm& initial,
                                                           const DebtFormCheck& canClose) {
-  return debtAdd_->add(initial,
-                       toQtList(codeListNames(LedgerKind::Dlugi, session_.db().groupNames)),
-                       toQtList(session_.dictionary), canClose);
+  return createOnce(debtAdd_, formats_, parent_)
+      .add(initial, toQtList(codeListNames(LedgerKind::Dlugi, session_.db().groupNames)),
+           toQtList(session_.dictionary), canClose);
 }
 
 std::optional<AccountForm> QtLedgerInteraction::editAccount(int account,
                                                             const AccountForm& initial) {
-  return account_->edit(common::ui::toQt(accountDialogCaption(account)), initial);
+  return createOnce(account_, formats_, parent_)
+      .edit(common::ui::toQt(accountDialogCaption(account)), initial);
 }
 
 std::optional<TransferForm> QtLedgerInteraction::transfer(LedgerKind source,
@@ -77,21 +73,22 @@ std::optional<TransferForm> QtLedgerInteraction::transfer(LedgerKind source,
   QStringList targets;
   for (const LedgerKind target : transferTargets(source))
     targets << common::ui::toQt(ledgerTabName(target));
-  return transfer_->ask(initial, targets, toQtList(session_.dictionary));
+  return createOnce(transfer_, formats_, parent_)
+      .ask(initial, targets, toQtList(session_.dictionary));
 }
 
 std::string QtLedgerInteraction::dialogDateText(LedgerKind kind) {
   switch (kind) {
     case LedgerKind::Rozchod:
-      return expense_->dateText();
+      return createOnce(expense_, formats_, parent_).dateText();
     case LedgerKind::Przychod:
-      return income_->dateText();
+      return createOnce(income_, formats_, parent_).dateText();
     case LedgerKind::Dlugi:
-      return debtAdd_->dateText();
+      return createOnce(debtAdd_, formats_, parent_).dateText();
     case LedgerKind::Planowanie:
-      return planned_->dateText();
+      return createOnce(planned_, formats_, parent_).dateText();
     default:
-      return bank_->dateText();
+      return createOnce(bank_, formats_, parent_).dateText();
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The ledger flows' dialogs on screen: every entry dialog is created once
-// and reused; messages and questions go to the program's message dialogs.
+// The ledger flows' dialogs on screen: every entry dialog is created at its
+// first use and reused; messages and questions go to the program's message dialogs.
 
 #include "budget/data/session.h"
 #include "budget/ledgers/ledger_interaction.h"
@@ -44,15 +44,18 @@ class QtLedgerInteraction : public LedgerInteraction {
                                      const EntryExchange& value);
 
   const Session& session_;
+  const common::Formats& formats_;
   common::MessageDialogs& messages_;
-  Tedycjarozchod* expense_;
-  Tedycjaprzychod* income_;
-  Tedycjaplanowanie* planned_;
-  Tedycjadlugi* debt_;
-  Tedycjadlugidopisz* debtAdd_;
-  Tedycjakonto* bank_;
-  TRORedit* account_;
-  Ttransfer* transfer_;
+  QWidget* parent_;
+  // Built at their first use.
+  Tedycjarozchod* expense_ = nullptr;
+  Tedycjaprzychod* income_ = nullptr;
+  Tedycjaplanowanie* planned_ = nullptr;
+  Tedycjadlugi* debt_ = nullptr;
+  Tedycjadlugidopisz* debtAdd_ = nullptr;
+  Tedycjakonto* bank_ = nullptr;
+  TRORedit* account_ = nullptr;
+  Ttransfer* transfer_ = nullptr;
 };
 
 }  // namespace budget::ui

@@ -1,5 +1,5 @@
 #pragma once
-// The ledger tools' dialogs on screen, each created once and reused.
+// The ledger tools' dialogs on screen, each created at its first use and reused.
 
 #include "budget/data/session.h"
 #include "budget/ledgers/ledger_tools_interaction.h"
@@ -33,14 +33,17 @@ class QtLedgerToolsInteraction : public LedgerToolsInteraction {
 
  private:
   const Session& session_;
+  const common::Formats& formats_;
   common::MessageDialogs& messages_;
-  Tsort* sort_;
-  Tsort2* sort2_;
-  Tdopiszspecjalnie* series_;
-  Tdopiszspecjalnie2* series2_;
-  Tfstalyp* fixedIncomes_;
-  Tfstalyr* fixedExpenses_;
-  Tdorozchodow* toExpenses_;
+  QWidget* parent_;
+  // Built at their first use.
+  Tsort* sort_ = nullptr;
+  Tsort2* sort2_ = nullptr;
+  Tdopiszspecjalnie* series_ = nullptr;
+  Tdopiszspecjalnie2* series2_ = nullptr;
+  Tfstalyp* fixedIncomes_ = nullptr;
+  Tfstalyr* fixedExpenses_ = nullptr;
+  Tdorozchodow* toExpenses_ = nullptr;
 };
 
 }  // namespace budget::ui

@@ -41,6 +41,7 @@
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
+#include "common/ui/create_once.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/message_dialogs.h"
 #include "common/ui/qtext.h"
@@ -117,7 +118,6 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   reports_ = new ReportCommands(session_, formats_, *messages_,
                                 settings_.values.config.printHeaderAddress, this);
-  poradaDnia_ = new TporadaDnia(setup_.folders.installedFile(kTipsFileName), settings_, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
@@ -158,8 +158,8 @@ void Tmain::buildCentralArea() {
   setCentralWidget(central);
 }
 
-// The options dialogs and the dictionary editor are created at their first
-// use and kept, so their fields persist between showings.
+// The options dialogs, the dictionary editor and the tip of the day are
+// created at their first use and kept, so their fields persist between showings.
 QtOptionsInteraction& Tmain::optionsInteraction() {
   if (!options_) {
     options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
@@ -167,6 +167,11 @@ QtOptionsInteraction& Tmain::optionsInteraction() {
         [this] { return session_.databaseOpen ? session_.path.dir : std::string(); });
   }
   return *options_;
+}
+
+TporadaDnia& Tmain::tipOfTheDay() {
+  return common::ui::createOnce(poradaDnia_, setup_.folders.installedFile(kTipsFileName), settings_,
+                                this);
 }
 
 TopisEdycja& Tmain::dictionaryEditor() {
@@ -509,7 +514,10 @@ void Tmain::runFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;
   guarded([this] {
-    lifecycle_->firstPaint(setup_.commandLineDatabase, [this] { poradaDnia_->showAtStartup(); });
+    // The window is not built when the option keeps it from showing anyway.
+    lifecycle_->firstPaint(setup_.commandLineDatabase, [this] {
+      if (settings_.values.config.pokazujPoradeDnia) tipOfTheDay().showAtStartup();
+    });
   });
 }
 

@@ -96,6 +96,7 @@ class Tmain : public QMainWindow, public MainView {
                      bool needsDatabase = false);
   QtOptionsInteraction& optionsInteraction();
   TopisEdycja& dictionaryEditor();
+  TporadaDnia& tipOfTheDay();
   void ensureDataTabs();
   void buildAnalysisTabs();
   void buildLedgerTabs();

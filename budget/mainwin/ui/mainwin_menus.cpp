@@ -155,8 +155,8 @@ void Tmain::buildToolsMenu() {
   connect(
       addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
       &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
-  connect(addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true),
-          &QAction::triggered, this, [this] { guarded([this] { reports_->exportText(); }); });
+  connect(addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true), &QAction::triggered,
+          this, [this] { guarded([this] { reports_->exportText(); }); });
   connect(addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true),
           &QAction::triggered, this, [this] { guarded([this] { reports_->exportCsv(); }); });
 }
@@ -168,7 +168,7 @@ void Tmain::buildHelpMenus() {
   connect(addAction(help, "&Pomoc", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
           &Tmain::openHelp);
   connect(addAction(help, "Porada dnia"), &QAction::triggered, this,
-          [this] { guarded([this] { poradaDnia_->showTipOfTheDay(); }); });
+          [this] { guarded([this] { tipOfTheDay().showTipOfTheDay(); }); });
   connect(addAction(help, "Sprawdź aktualizację programu"), &QAction::triggered, this,
           [this] { guarded([this] { online_->checkForUpdates(); }); });
   connect(addAction(help, "Pokaż najświeższe wiadomości"), &QAction::triggered, this,

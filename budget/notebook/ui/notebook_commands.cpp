@@ -11,6 +11,7 @@
 #include "budget/reports/ui/drukowanie.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/messages.h"
+#include "common/ui/create_once.h"
 
 namespace budget::ui {
 
@@ -22,37 +23,62 @@ NotebookCommands::NotebookCommands(Session& session, const common::Formats& form
       messages_(messages),
       ledgers_(ledgers),
       reports_(reports),
-      check_(session, formats, *this),
-      notes_(new Tnotatnik(session.notes, formats, messages, dialogParent)),
-      dueNote_(new Tshownotatka(dialogParent)),
-      reminder_(new Tterminplan(dialogParent)),
-      editor_(new Tlistazakupow(session.shoppingList, messages, dialogParent)),
-      viewer_(new Tshowlistazakupow(dialogParent)) {
-  connect(notes_, &Tnotatnik::printRequested, this, &NotebookCommands::openPresetPrintPanel);
-  connect(editor_, &Tlistazakupow::printRequested, this, &NotebookCommands::openPresetPrintPanel);
-  connect(editor_, &Tlistazakupow::addRequested, this, &NotebookCommands::addItemToLedger);
-  connect(notes_, &Tnotatnik::helpRequested, this, &NotebookCommands::helpRequested);
-  connect(dueNote_, &Tshownotatka::helpRequested, this, &NotebookCommands::helpRequested);
-  connect(editor_, &Tlistazakupow::helpRequested, this, &NotebookCommands::helpRequested);
+      formats_(formats),
+      dialogParent_(dialogParent),
+      check_(session, formats, *this) {}
+
+Tnotatnik& NotebookCommands::notesWindow() {
+  if (!notes_) {
+    notes_ = new Tnotatnik(session_.notes, formats_, messages_, dialogParent_);
+    connect(notes_, &Tnotatnik::printRequested, this, &NotebookCommands::openPresetPrintPanel);
+    connect(notes_, &Tnotatnik::helpRequested, this, &NotebookCommands::helpRequested);
+  }
+  return *notes_;
+}
+
+Tshownotatka& NotebookCommands::dueNoteWindow() {
+  if (!dueNote_) {
+    dueNote_ = new Tshownotatka(dialogParent_);
+    connect(dueNote_, &Tshownotatka::helpRequested, this, &NotebookCommands::helpRequested);
+  }
+  return *dueNote_;
+}
+
+Tterminplan& NotebookCommands::reminderWindow() {
+  return common::ui::createOnce(reminder_, dialogParent_);
+}
+
+Tlistazakupow& NotebookCommands::shoppingEditor() {
+  if (!editor_) {
+    editor_ = new Tlistazakupow(session_.shoppingList, messages_, dialogParent_);
+    connect(editor_, &Tlistazakupow::printRequested, this, &NotebookCommands::openPresetPrintPanel);
+    connect(editor_, &Tlistazakupow::addRequested, this, &NotebookCommands::addItemToLedger);
+    connect(editor_, &Tlistazakupow::helpRequested, this, &NotebookCommands::helpRequested);
+  }
+  return *editor_;
+}
+
+Tshowlistazakupow& NotebookCommands::shoppingViewer() {
+  return common::ui::createOnce(viewer_, dialogParent_);
 }
 
 void NotebookCommands::editNotes() {
   // The notes are saved with the period, so the next save must write them.
   session_.periodModified = true;
-  notes_->run();
+  notesWindow().run();
 }
 
 void NotebookCommands::editShoppingList() {
   session_.periodModified = true;
-  viewer_->close();
-  editor_->run();
+  if (viewer_) viewer_->close();
+  shoppingEditor().run();
 }
 
-void NotebookCommands::showShoppingList() { viewer_->showList(session_.shoppingList); }
+void NotebookCommands::showShoppingList() { shoppingViewer().showList(session_.shoppingList); }
 
 void NotebookCommands::addPlannedToShoppingList() {
-  budget::addPlannedToShoppingList(
-      session_, ledgers_.page(LedgerKind::Planowanie)->selectedRows(), messages_);
+  budget::addPlannedToShoppingList(session_, ledgers_.page(LedgerKind::Planowanie)->selectedRows(),
+                                   messages_);
 }
 
 // The notebook windows print the shopping list or the notes: every item but
@@ -63,13 +89,13 @@ void NotebookCommands::openPresetPrintPanel() {
 }
 
 void NotebookCommands::addItemToLedger(int row, LedgerKind kind) {
-  ShoppingListEditor& list = editor_->list();
+  ShoppingListEditor& list = shoppingEditor().list();
   if (kind == LedgerKind::Rozchod) {
     list.addAsExpense(row, ledgers_.editor());
   } else {
     list.addAsPlanned(row, ledgers_.editor());
   }
-  editor_->reload();
+  shoppingEditor().reload();
 }
 
 void NotebookCommands::showInfo(std::string_view text, std::string_view title) {
@@ -81,11 +107,11 @@ bool NotebookCommands::askYesNo(std::string_view text, std::string_view title) {
 }
 
 bool NotebookCommands::showDueNote(int number, const Note& note) {
-  return dueNote_->showNote(number, note);
+  return dueNoteWindow().showNote(number, note);
 }
 
 ReminderChoice NotebookCommands::askAboutPlanned(const ReminderRow& row) {
-  return reminder_->ask(row);
+  return reminderWindow().ask(row);
 }
 
 std::optional<PlannedToExpenseChoice> NotebookCommands::confirmTransfer() {

@@ -1,8 +1,8 @@
 #pragma once
 // The household notebook on screen: the notes window and the due-note
 // window, the shopping-list editor and viewer, and the reminder of due
-// planned expenses. This object owns those windows (created once, kept for
-// the run); the main window creates it, connects its menu entries, toolbar
+// planned expenses. This object owns those windows (each created at its first
+// use, kept for the run); the main window creates it, connects its menu entries, toolbar
 // buttons and the "Do listy zakup." button here, and hands its reminders to
 // the database lifecycle.
 
@@ -39,11 +39,11 @@ class NotebookCommands : public QObject, private ReminderInteraction {
   // The due notes and planned expenses the lifecycle shows.
   DueReminders& dueReminders() { return check_; }
 
-  Tnotatnik* notesWindow() const { return notes_; }
-  Tshownotatka* dueNoteWindow() const { return dueNote_; }
-  Tterminplan* reminderWindow() const { return reminder_; }
-  Tlistazakupow* shoppingEditor() const { return editor_; }
-  Tshowlistazakupow* shoppingViewer() const { return viewer_; }
+  Tnotatnik& notesWindow();
+  Tshownotatka& dueNoteWindow();
+  Tterminplan& reminderWindow();
+  Tlistazakupow& shoppingEditor();
+  Tshowlistazakupow& shoppingViewer();
 
  public slots:
   // "Edytuj notatki" (Shift+Ctrl+F3, toolbar "Notatnik").
@@ -75,12 +75,14 @@ class NotebookCommands : public QObject, private ReminderInteraction {
   common::MessageDialogs& messages_;
   LedgerTabs& ledgers_;
   ReportCommands& reports_;
+  const common::Formats& formats_;
+  QWidget* dialogParent_;
   DueItemsCheck check_;
-  Tnotatnik* notes_;
-  Tshownotatka* dueNote_;
-  Tterminplan* reminder_;
-  Tlistazakupow* editor_;
-  Tshowlistazakupow* viewer_;
+  Tnotatnik* notes_ = nullptr;
+  Tshownotatka* dueNote_ = nullptr;
+  Tterminplan* reminder_ = nullptr;
+  Tlistazakupow* editor_ = nullptr;
+  Tshowlistazakupow* viewer_ = nullptr;
 };
 
 }  // namespace budget::ui

@@ -30,8 +30,7 @@ ReportCommands::ReportCommands(Session& session, const common::Formats& formats,
       formats_(formats),
       messages_(messages),
       webAddress_(std::move(webAddress)),
-      dialogParent_(dialogParent),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+      dialogParent_(dialogParent) {}
 
 ReportCommands::~ReportCommands() = default;
 
@@ -44,13 +43,17 @@ Tdrukuj& ReportCommands::printPanel() {
   return *panel_;
 }
 
-QPrinter& ReportCommands::printer() { return *printer_; }
+// Made at the first print: making it loads the printing system.
+QPrinter& ReportCommands::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
 
 void ReportCommands::openPrintPanel() { printPanel().exec(); }
 
 void ReportCommands::setUpPrinter() {
   // A cancelled dialog leaves the printer as it was; that is no failure.
-  QPrintDialog dialog(printer_.get(), &printPanel());
+  QPrintDialog dialog(&printer(), &printPanel());
   // The dialog only sets the printer up here; "&Drukuj" of the panel prints.
   for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
     if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText("&OK");
@@ -65,7 +68,7 @@ bool ReportCommands::printSelection() {
   QFont font = printPanel().font();
   font.setPointSize(kPrintFontPointSize);
   try {
-    common::ui::TablePrintJob job(*printer_, common::ui::toQt(kPrintDocumentName),
+    common::ui::TablePrintJob job(printer(), common::ui::toQt(kPrintDocumentName),
                                   common::ui::toQt(document.headerText), font);
     for (const common::TitledTable& item : document.items) job.printItem(item);
     job.finish();
