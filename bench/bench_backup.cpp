@@ -105,6 +105,26 @@ void BM_BackupFullDatabase(benchmark::State& state) {
   for (auto _ : state) makeBackup(session, formats, ui, view);
 }
 
+// For comparison, the ordinary save of the loaded full period: the period,
+// the header, the shopping list and the notes as one crash-safe step.
+void BM_SaveFullPeriod(benchmark::State& state) {
+  Fixture& files = fixture();
+  common::SystemClock clock;
+  common::Formats formats(clock, {});
+  SilentInteraction ui(files.target.string());
+  NoView view;
+  SettingsFile settings{{}, files.root / "grosiwo.ini"};
+  Session session;
+  DatabaseLifecycle lifecycle(session, formats, ui, view, settings);
+  lifecycle.open(files.header.string());
+  if (!session.databaseOpen) state.SkipWithError("the database did not open");
+  for (auto _ : state) {
+    session.periodModified = true;
+    writePeriod(session, session.currentPeriod, SaveMode::WithoutQuestion,
+                static_cast<BackupInteraction&>(ui), formats);
+  }
+}
+
 // The same files copied by cp: the header, every period, the shopping list
 // and the notes, replacing the copies of the previous round.
 void BM_CopyFilesWithCp(benchmark::State& state) {
@@ -133,6 +153,7 @@ void BM_CopyFilesWithCpAndSync(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BackupFullDatabase)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SaveFullPeriod)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_CopyFilesWithCp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_CopyFilesWithCpAndSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

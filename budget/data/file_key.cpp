@@ -11,17 +11,19 @@ constexpr FileKey kFileKey = {
     0x33, 0x58, 0x0F, 0x86, 0x49, 0x21, 0x6E, 0x3D, 0x97, 0x52,  //
 };
 
-// The step each character position takes when scrambling: odd positions
-// add their key byte, even positions subtract it. One table per key offset,
-// for every position of the longest field (string[255]).
-using Steps = std::array<std::int16_t, 256>;
+// What scrambling does at each character position: odd positions add their
+// key byte, even positions subtract it. One table per key offset, for every
+// position of the longest field (string[255]).
+struct Steps {
+  std::array<std::uint8_t, 256> add{};
+  std::array<std::uint8_t, 256> subtract{};
+};
 
 constexpr Steps stepsFor(KeyOffset offset) {
-  Steps steps{};
-  for (std::size_t j = 1; j < steps.size(); ++j) {
+  Steps steps;
+  for (std::size_t j = 1; j < steps.add.size(); ++j) {
     const std::size_t index = offset == KeyOffset::Position ? j : j - 1;
-    const auto k = static_cast<std::int16_t>(kFileKey[index % kFileKeyLength]);
-    steps[j] = j % 2 == 1 ? k : static_cast<std::int16_t>(-k);
+    (j % 2 == 1 ? steps.add : steps.subtract)[j] = kFileKey[index % kFileKeyLength];
   }
   return steps;
 }
@@ -37,20 +39,22 @@ const Steps& stepsOf(KeyOffset offset) {
 // cannot keep the bytes 0 and 255 apart) or by 256 (dates).
 enum class Wrap { By255, By256 };
 
-// Adds (direction +1) or subtracts (-1) each position's step. A period file
-// holds ~28000 fields, so this is one branch-free loop over a table that
-// the compiler can vectorise.
-template <int Direction, Wrap W>
-void transform(FieldBytes field, const Steps& steps) {
+// Adds `add` and then subtracts `subtract` at each position (one of the two
+// is zero there). A period file holds ~28000 fields, so this is one
+// branch-free loop over byte tables that the compiler can vectorise: the
+// wrap by 255 is the wrap by 256 with one more step whenever a byte carried
+// past 255 or borrowed below 0.
+template <Wrap W>
+void transform(FieldBytes field, const std::array<std::uint8_t, 256>& add,
+               const std::array<std::uint8_t, 256>& subtract) {
   for (std::size_t j = 1; j < field.size(); ++j) {
-    int v = field[j] + Direction * steps[j];
+    auto sum = static_cast<std::uint8_t>(field[j] + add[j]);
+    if constexpr (W == Wrap::By255) sum = static_cast<std::uint8_t>(sum + (sum < add[j]));
+    auto difference = static_cast<std::uint8_t>(sum - subtract[j]);
     if constexpr (W == Wrap::By255) {
-      // An addition lands in 1..510 and a subtraction in -255..254, so only
-      // one of the two corrections can apply.
-      v -= v > 255 ? 255 : 0;
-      v += v < 0 ? 255 : 0;
+      difference = static_cast<std::uint8_t>(difference - (sum < subtract[j]));
     }
-    field[j] = static_cast<std::uint8_t>(v);
+    field[j] = difference;
   }
 }
 
@@ -64,27 +68,29 @@ std::uint8_t keyByteFor(std::size_t position, KeyOffset offset) {
 }
 
 void scrambleText(FieldBytes field, KeyOffset offset) {
-  transform<+1, Wrap::By255>(field, stepsOf(offset));
+  transform<Wrap::By255>(field, stepsOf(offset).add, stepsOf(offset).subtract);
 }
 
 void unscrambleText(FieldBytes field, KeyOffset offset) {
-  transform<-1, Wrap::By255>(field, stepsOf(offset));
+  transform<Wrap::By255>(field, stepsOf(offset).subtract, stepsOf(offset).add);
 }
 
 void scrambleDate(FieldBytes field) {
-  transform<+1, Wrap::By256>(field, kStepsFromPositionMinusOne);
+  transform<Wrap::By256>(field, kStepsFromPositionMinusOne.add,
+                         kStepsFromPositionMinusOne.subtract);
 }
 
 void unscrambleDate(FieldBytes field) {
-  transform<-1, Wrap::By256>(field, kStepsFromPositionMinusOne);
+  transform<Wrap::By256>(field, kStepsFromPositionMinusOne.subtract,
+                         kStepsFromPositionMinusOne.add);
 }
 
 void scrambleReversedText(FieldBytes field, KeyOffset offset) {
-  transform<-1, Wrap::By255>(field, stepsOf(offset));
+  transform<Wrap::By255>(field, stepsOf(offset).subtract, stepsOf(offset).add);
 }
 
 void unscrambleReversedText(FieldBytes field, KeyOffset offset) {
-  transform<+1, Wrap::By255>(field, stepsOf(offset));
+  transform<Wrap::By255>(field, stepsOf(offset).add, stepsOf(offset).subtract);
 }
 
 }  // namespace budget
