@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -74,6 +76,17 @@ std::string writeTwoPeriodDatabase(const std::string& dir) {
   writeHeader(header, *db);
   return header;
 }
+
+// Stands in for the desktop's file opener.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
 
 }  // namespace
 
@@ -380,6 +393,35 @@ class MainWindowTest : public QObject {
       QVERIFY2(message.startsWith("Nie znaleziono instrukcji obsługi."), qPrintable(message));
       QVERIFY2(message.contains(manual), qPrintable(message));
     }
+  }
+
+  // With the manual in place, F1 hands exactly that file to the desktop and
+  // says nothing.
+  void helpHandsTheManualToTheDesktop() {
+    const auto manual = dir_.path() / "dokumentacja" / "instrukcja.pdf";
+    std::filesystem::create_directories(manual.parent_path());
+    std::ofstream(manual) << "%PDF-1.4";
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    budget::ui::Tmain window(setup());
+    // A message would block F1; this closes it and keeps its text. The
+    // text lives on after the test, as the timer may outlive it.
+    auto message = std::make_shared<QString>();
+    QTimer::singleShot(0, [message] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      if (auto* text = dialog->findChild<QLabel*>("komunikat")) *message = text->text();
+      dialog->close();
+    });
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->shortcut() == QKeySequence(Qt::Key_F1)) action->trigger();
+    }
+    QCoreApplication::processEvents();
+    QDesktopServices::unsetUrlHandler("file");
+    std::filesystem::remove_all(manual.parent_path());
+    QCOMPARE(catcher.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(manual.string()))});
+    QVERIFY2(message->isEmpty(), qPrintable(*message));
   }
 
   void startupWithTheTipSwitchedOffOnlyAsks() {
