@@ -25,11 +25,15 @@ for file in applications/grosiwo.desktop applications/verozize.desktop \
             icons/hicolor/scalable/apps/grosiwo.svg icons/hicolor/scalable/apps/verozize.svg \
             icons/hicolor/scalable/mimetypes/application-x-grosiwo-database.svg \
             icons/hicolor/16x16/apps/grosiwo.png icons/hicolor/256x256/mimetypes/application-x-grosiwo-database.png \
-            grosiwo/dokumentacja/instrukcja.pdf man/man1/grosiwo.1 man/man1/verozize.1; do
+            grosiwo/dokumentacja/instrukcja.pdf man/man1/grosiwo.1.gz man/man1/verozize.1.gz; do
   [ -f "$share/$file" ] || fail "not installed: $file"
 done
 cmp -s "$build/dokumentacja/instrukcja.pdf" "$share/grosiwo/dokumentacja/instrukcja.pdf" ||
   fail "the installed manual is not the one built"
+for page in "$share"/man/man1/*.1.gz; do
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
+  [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+done
 desktop-file-validate "$share/applications/grosiwo.desktop" "$share/applications/verozize.desktop"
 appstreamcli validate --no-net "$share/metainfo/pl.grosiwo.Grosiwo.metainfo.xml" >/dev/null ||
   fail "appstreamcli validate"
