@@ -346,6 +346,30 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(copyPlanned.count(), 1);
   }
 
+  // A tab's page is built when the tab is first shown, and then stands as a
+  // page built before the period was loaded does: rows, selection, buttons.
+  void pageIsBuiltInItsTabWhenTheTabIsFirstShown() {
+    for (const LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Dlugi}) {
+      for (int i = 0; i < 3; ++i)
+        session_->period().ledger(kind).append(row("01-03-2011", i, 1, "x"));
+    }
+    LedgerPage* early = tabs_->page(LedgerKind::Dlugi);
+    tabs_->setButtonEnabled(LedgerButton::Sort, false);
+    tabs_->periodLoaded();
+
+    QWidget* tab = tabs_->tabPage(LedgerKind::Rozchod);
+    QVERIFY(!tab->findChild<QTableView*>());
+    tab->show();
+    LedgerPage* late = tab->findChild<LedgerPage*>();
+    QVERIFY(late && late->isVisible());
+    QCOMPARE(tabs_->page(LedgerKind::Rozchod), late);
+    QCOMPARE(late->grid()->model()->rowCount(), 3);
+    QCOMPARE(late->selectedRows().top, early->selectedRows().top);
+    QCOMPARE(late->selectedRows().bottom, early->selectedRows().bottom);
+    QVERIFY(!late->button(LedgerButton::Sort)->isEnabled());
+    QVERIFY(!early->button(LedgerButton::Sort)->isEnabled());
+  }
+
   void undoReportsItsStateAndTheLedgerToShow() {
     QSignalSpy undoState(tabs_.get(), &LedgerTabs::undoStateChanged);
     QSignalSpy modified(tabs_.get(), &LedgerTabs::periodModifiedChanged);

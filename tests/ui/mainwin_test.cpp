@@ -233,6 +233,7 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(entries, 2);
     for (const int tab : {1, 3, 9}) {
+      karta->setCurrentIndex(tab);  // a ledger's page is built when its tab is first entered
       auto* button = karta->widget(tab)->findChild<QPushButton*>("drukuj");
       QVERIFY(button && button->isEnabled());
       expectPanel([button] { button->click(); });

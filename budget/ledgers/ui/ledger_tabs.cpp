@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_tool_commands.h"
@@ -19,6 +22,25 @@ std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(k
 
 // Buttons whose operations other parts of the program provide.
 constexpr LedgerButton kButtonsBuiltElsewhere[] = {LedgerButton::ShoppingList, LedgerButton::Print};
+
+// Stands in the notebook for a ledger page until its tab is first shown:
+// building the seven grids and button panels was most of the time it took
+// to open a database, and most sessions look at two or three ledgers.
+class PageHolder : public QWidget {
+ public:
+  explicit PageHolder(std::function<void()> buildPage) : buildPage_(std::move(buildPage)) {
+    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (buildPage_) std::exchange(buildPage_, nullptr)();
+    QWidget::showEvent(event);
+  }
+
+ private:
+  std::function<void()> buildPage_;
+};
 
 }  // namespace
 
@@ -49,7 +71,10 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
 }
 
 LedgerTabs::~LedgerTabs() {
-  // Pages the main window never took over are ours to delete.
+  // Holders and pages the main window never took over are ours to delete.
+  for (const QPointer<QWidget>& holder : holders_) {
+    if (holder && !holder->parent()) delete holder.data();
+  }
   for (const QPointer<LedgerPage>& page : pages_) {
     if (page && !page->parent()) delete page.data();
   }
@@ -57,24 +82,51 @@ LedgerTabs::~LedgerTabs() {
 
 void LedgerTabs::build(QWidget* dialogParent) {
   for (const LedgerKind kind : kAllLedgers) {
-    auto* model = new LedgerModel(session_, formats_, kind, this);
-    auto* page = new LedgerPage(model);
-    models_[slot(kind)] = model;
-    pages_[slot(kind)] = page;
-    connect(page, &LedgerPage::buttonClicked, this,
-            [this, kind](LedgerButton button) { onButton(kind, button); });
-    connect(page, &LedgerPage::editRequested, this, [this, kind] { editRow(kind); });
-    connect(page, &LedgerPage::gridCommand, this,
-            [this, kind](GridCommand command) { onGridCommand(kind, command); });
+    models_[slot(kind)] = new LedgerModel(session_, formats_, kind, this);
   }
   for (const LedgerButton button : kButtonsBuiltElsewhere) setButtonEnabled(button, false);
   LedgerDisplay& display = *this;
   tools_ = new LedgerToolCommands(
       session_, formats_, editor_, display, *toolsInteraction_,
-      [this](LedgerKind kind) { return page(kind); }, dialogParent, this);
+      [this](LedgerKind kind) { return builtPage(kind); }, dialogParent, this);
 }
 
-LedgerPage* LedgerTabs::page(LedgerKind kind) const { return pages_[slot(kind)]; }
+LedgerPage* LedgerTabs::builtPage(LedgerKind kind) const { return pages_[slot(kind)]; }
+
+// A page built late ends as one built at opening would: the buttons as
+// set, the grid rebuilt keeping its selection, the account strip filled.
+LedgerPage* LedgerTabs::page(LedgerKind kind) {
+  if (LedgerPage* built = builtPage(kind)) return built;
+  auto* page = new LedgerPage(model(kind));
+  pages_[slot(kind)] = page;
+  connect(page, &LedgerPage::buttonClicked, this,
+          [this, kind](LedgerButton button) { onButton(kind, button); });
+  connect(page, &LedgerPage::editRequested, this, [this, kind] { editRow(kind); });
+  connect(page, &LedgerPage::gridCommand, this,
+          [this, kind](GridCommand command) { onGridCommand(kind, command); });
+  for (const auto& [button, enabled] : buttonStates_) {
+    if (QPushButton* found = page->button(button)) found->setEnabled(enabled);
+  }
+  page->rebuild();
+  if (isBankLedger(kind)) accountInfoChanged(bankAccountIndex(kind));
+  if (QWidget* holder = holders_[slot(kind)]) {
+    holder->layout()->addWidget(page);
+    page->show();  // at once, not after the holder's first paint
+  }
+  return page;
+}
+
+QWidget* LedgerTabs::tabPage(LedgerKind kind) {
+  QPointer<QWidget>& holder = holders_[slot(kind)];
+  if (!holder) {
+    holder = new PageHolder([this, kind] { page(kind); });
+    if (LedgerPage* built = builtPage(kind)) {
+      holder->layout()->addWidget(built);
+      built->show();
+    }
+  }
+  return holder;
+}
 
 LedgerModel* LedgerTabs::model(LedgerKind kind) const { return models_[slot(kind)]; }
 
@@ -148,6 +200,7 @@ bool LedgerTabs::undoEnabled() const { return editor_.undo().enabled(); }
 QString LedgerTabs::undoCaption() const { return common::ui::toQt(editor_.undo().caption()); }
 
 void LedgerTabs::setButtonEnabled(LedgerButton button, bool enabled) {
+  buttonStates_[button] = enabled;
   for (const QPointer<LedgerPage>& page : pages_) {
     if (!page) continue;
     if (QPushButton* found = page->button(button)) found->setEnabled(enabled);
@@ -224,7 +277,7 @@ void LedgerTabs::rowChanged(LedgerKind kind, int row) { model(kind)->rowRewritte
 
 void LedgerTabs::ledgersRebuilt() {
   for (const LedgerKind kind : kAllLedgers) {
-    if (LedgerPage* shown = page(kind)) {
+    if (LedgerPage* shown = builtPage(kind)) {
       shown->rebuild();
     } else {
       model(kind)->rebuild();
@@ -233,7 +286,7 @@ void LedgerTabs::ledgersRebuilt() {
 }
 
 void LedgerTabs::accountInfoChanged(int account) {
-  if (LedgerPage* shown = page(bankLedger(account))) {
+  if (LedgerPage* shown = builtPage(bankLedger(account))) {
     shown->setAccountStrip(
         accountStrip(session_.db().bankAccounts[static_cast<std::size_t>(account)]));
   }

@@ -4,7 +4,8 @@
 // signals. Behind it the ledger flows run against the loaded period.
 //
 // The main window calls:
-//   page(kind)        the tab widget to add at tab index ledgerTabIndex(kind);
+//   tabPage(kind)     the tab widget to add at tab index ledgerTabIndex(kind);
+//                     the ledger's page is built in it when it is first shown;
 //   periodLoaded()    after a database was opened or closed or a period loaded;
 //   refreshAll()      after anything else rewrote the ledgers or group names;
 //   enterTab(kind)    when a ledger tab becomes the active one;
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "budget/data/session.h"
@@ -34,7 +36,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   Q_OBJECT
 
  public:
-  // Creates the entry dialogs (parented to dialogParent) and the seven pages.
+  // The entry dialogs will be parented to dialogParent.
   LedgerTabs(Session& session, const common::Formats& formats, common::MessageDialogs& messages,
              QWidget* dialogParent, QObject* parent = nullptr);
   // With other dialogs in place of the real ones (tests).
@@ -42,7 +44,9 @@ class LedgerTabs : public QObject, private LedgerDisplay {
              QObject* parent = nullptr);
   ~LedgerTabs() override;
 
-  LedgerPage* page(LedgerKind kind) const;
+  // The ledger's page, built now if it was not yet.
+  LedgerPage* page(LedgerKind kind);
+  QWidget* tabPage(LedgerKind kind);
   LedgerModel* model(LedgerKind kind) const;
   // Sorting, searching, series, fixed items, planned to expense.
   LedgerToolCommands* tools() const { return tools_; }
@@ -89,6 +93,8 @@ class LedgerTabs : public QObject, private LedgerDisplay {
 
  private:
   void build(QWidget* dialogParent);
+  // The page when it has been built; the grids of tabs never shown are not.
+  LedgerPage* builtPage(LedgerKind kind) const;
   void onButton(LedgerKind kind, LedgerButton button);
   void onGridCommand(LedgerKind kind, GridCommand command);
   template <typename Operation>
@@ -110,6 +116,8 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   LedgerToolCommands* tools_ = nullptr;
   std::array<LedgerModel*, kLedgerCount> models_{};
   std::array<QPointer<LedgerPage>, kLedgerCount> pages_{};
+  std::array<QPointer<QWidget>, kLedgerCount> holders_{};
+  std::map<LedgerButton, bool> buttonStates_;  // set through setButtonEnabled
 };
 
 }  // namespace budget::ui

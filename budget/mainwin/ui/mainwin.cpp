@@ -237,7 +237,7 @@ void Tmain::buildAnalysisTabs() {
 void Tmain::buildLedgerTabs() {
   ledgerTabs_ = std::make_unique<LedgerTabs>(session_, formats_, *messages_, this);
   for (const LedgerKind kind : kAllLedgers) {
-    replaceTabPage(ledgerTabIndex(kind), ledgerTabs_->page(kind));
+    replaceTabPage(ledgerTabIndex(kind), ledgerTabs_->tabPage(kind));
   }
   connect(ledgerTabs_.get(), &LedgerTabs::undoStateChanged, this,
           [this](bool enabled, const QString& caption) {
