@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
 
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Verozize 2.0");
+  app.setWindowIcon(QIcon(QStringLiteral(":/icons/verozize.svg")));
   QTranslator qtTranslations;
   if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
