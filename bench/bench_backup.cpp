@@ -63,6 +63,10 @@ fs::path writeFullDatabase(const fs::path& dir) {
       ledger.append({"15-03-2011", 12.5 + row, 3, "opis operacji numer " + std::to_string(row)});
     }
   }
+  // Read back first, as every period the program has loaded and saved: its
+  // fixed slots then hold what a read makes of empty ones.
+  const std::string bytes = encodePeriod(*period);
+  if (!decodePeriod(bytes, *period)) return {};
   for (int p = 1; p <= kMaxPeriods; ++p) {
     db->periodEntry(p).dates = "01-01-2011brak";
     db->periodEntry(p).name = "okres " + std::to_string(p);

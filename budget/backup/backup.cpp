@@ -75,13 +75,10 @@ std::vector<std::string> writeBackupCopy(Session& session, const DatabasePath& c
     if (p == session.currentPeriod) {
       step.stage(periodFilePath(copy, p), encodePeriod(session.period()));
     } else {
-      if (!readPeriodFile(periodFilePath(session.path, p), *other)) {
-        unreadable.push_back(db.periodEntry(p).name.str());
-        clearPeriodLedgers(*other);
-        other->fixedIncomes = {};
-        other->fixedExpenses = {};
-      }
-      step.stage(periodFilePath(copy, p), encodePeriod(*other));
+      bool readable = false;
+      step.stage(periodFilePath(copy, p),
+                 savedPeriodBytes(periodFilePath(session.path, p), *other, readable));
+      if (!readable) unreadable.push_back(db.periodEntry(p).name.str());
     }
     progress.backupProgress(p, db.periodCount);
   }

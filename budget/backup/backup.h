@@ -19,12 +19,13 @@ DatabasePath backupPathIn(const std::string& folder, const DatabasePath& databas
 
 // Writes the copy of the open database as one crash-safe step with its
 // journal in the copy's folder: the loaded period from memory, the other
-// periods decoded from the database's own files and encoded again (one that
-// cannot be read becomes an empty period and is named in the result), the
-// shopping list and notes from memory, and the header as a save of every
-// period would leave it (today as the last save and every period's
-// modification date). Nothing of the session changes. Throws
-// common::FileError with every file of the copy as it was.
+// periods as a save writes them (their files' own bytes when those already
+// are, else decoded and encoded again; one that cannot be read becomes an
+// empty period and is named in the result), the shopping list and notes
+// from memory, and the header as a save of every period would leave it
+// (today as the last save and every period's modification date). Nothing
+// of the session changes. Throws common::FileError with every file of the
+// copy as it was.
 std::vector<std::string> writeBackupCopy(Session& session, const DatabasePath& copy,
                                          const common::Formats& formats,
                                          BackupInteraction& progress);

@@ -1,8 +1,10 @@
 #include "budget/data/period_file.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
+#include <span>
 
 #include "budget/data/file_key.h"
 #include "budget/data/record_bytes.h"
@@ -182,7 +184,116 @@ std::size_t recordCount(const PeriodData& period) {
   return rows + (kEndRecordSize + kFixedRecordsSize) / kPeriodRecordSize;
 }
 
+// What encodePeriod leaves in a string[n] field after its text's last
+// character: zeros, scrambled.
+struct ScrambledZeros {
+  std::array<std::uint8_t, kDescriptionLength + 1> description{};
+  std::array<std::uint8_t, kDateLength + 1> date{};
+};
+
+const ScrambledZeros& scrambledZeros() {
+  static const ScrambledZeros zeros = [] {
+    ScrambledZeros z;
+    scrambleText(z.description);
+    scrambleDate(z.date);
+    return z;
+  }();
+  return zeros;
+}
+
+bool allZero(ConstBytes record, std::size_t from, std::size_t to) {
+  return std::all_of(record.begin() + from, record.begin() + to, [](auto b) { return b == 0; });
+}
+
+// A scrambled string[n] field as encodePeriod writes it: the length within
+// n, the scrambled zeros after the text and, with the text scheme's wrap by
+// 255, no character that reads back as another (0 at an odd position, 255 at
+// an even one). `zeros` is the field's scrambled-zero pattern.
+bool isSavedField(ConstBytes record, std::size_t at, std::size_t n,
+                  std::span<const std::uint8_t> zeros, bool wrapsBy255) {
+  const std::size_t length = record[at];
+  if (length > n) return false;
+  const std::uint8_t* chars = record.data() + at;  // chars[j]: position j
+  if (!std::equal(chars + length + 1, chars + n + 1, zeros.begin() + length + 1)) return false;
+  bool lost = false;
+  for (std::size_t j = 1; wrapsBy255 && j <= length; ++j) {
+    lost |= chars[j] == (j % 2 == 1 ? 0 : 255);
+  }
+  return !lost;
+}
+
+bool isSavedDescription(ConstBytes record) {
+  return isSavedField(record, kDescriptionAt, kDescriptionLength,
+                      scrambledZeros().description, true) &&
+         allZero(record, kDescriptionAt + kDescriptionLength + 1, kPeriodRecordSize);
+}
+
+// An empty date reads as the default date, so a saved one is never empty.
+bool isSavedDate(ConstBytes record, std::size_t length) {
+  return record[kDateAt] != 0 &&
+         isSavedField(record, kDateAt, length, scrambledZeros().date, false) &&
+         allZero(record, kDateAt + length + 1, kAmountAt);
+}
+
+bool isSavedRow(ConstBytes record, LedgerKind kind) {
+  // A group of 0 reads as 1; income rows have no group.
+  const bool codeSaved = hasCode(kind) ? record[kCodeAt] != 0 : record[kCodeAt] == 0;
+  return codeSaved && isSavedDate(record, kDateLength) && isSavedDescription(record);
+}
+
+bool isSavedBlock(RecordReader& reader, LedgerKind kind) {
+  for (int rows = 0;; ++rows) {
+    const auto record = reader.next();
+    if (!record) return false;
+    if (isEndRecord(*record)) return allZero(*record, std::size(kEndMark), kPeriodRecordSize);
+    if (rows == kLedgerCapacity || !isSavedRow(*record, kind)) return false;
+  }
+}
+
+bool isSavedFixedIncome(ConstBytes record) {
+  return record[kCodeAt] <= 1 && isSavedDate(record, kDayLength) && isSavedDescription(record);
+}
+
+bool isSavedFixedExpense(ConstBytes record) {
+  return record[kDateAt] == 1 && (record[kDateAt + 1] == 'T' || record[kDateAt + 1] == 'N') &&
+         allZero(record, kDateAt + 2, kAmountAt) && record[kCodeAt] != 0 &&
+         isSavedDescription(record);
+}
+
+template <typename Check>
+bool areSavedSlots(RecordReader& reader, Check isSaved) {
+  for (int slot = 0; slot < kFixedSlotCount; ++slot) {
+    const auto record = reader.next();
+    if (!record || !isSaved(*record)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool isSavedPeriod(std::string_view bytes) {
+  RecordReader reader(bytesOf(bytes));
+  for (LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi,
+                          LedgerKind::Planowanie}) {
+    if (!isSavedBlock(reader, kind)) return false;
+  }
+  return areSavedSlots(reader, isSavedFixedIncome) && isSavedBlock(reader, LedgerKind::Ror1) &&
+         areSavedSlots(reader, isSavedFixedExpense) && isSavedBlock(reader, LedgerKind::Ror2) &&
+         isSavedBlock(reader, LedgerKind::Ror3) && reader.atEnd();
+}
+
+std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable) {
+  std::string bytes;
+  readable = readRegularFile(path, bytes, kLongestPeriodFile);
+  if (readable && isSavedPeriod(bytes)) return bytes;
+  readable = readable && decodePeriod(bytes, scratch);
+  if (!readable) {
+    clearPeriodLedgers(scratch);
+    scratch.fixedIncomes = {};
+    scratch.fixedExpenses = {};
+  }
+  return encodePeriod(scratch);
+}
 
 bool decodePeriod(std::string_view bytes, PeriodData& period) {
   RecordReader reader(bytesOf(bytes));

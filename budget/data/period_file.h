@@ -28,6 +28,17 @@ bool readPeriodFile(const std::string& path, PeriodData& period);
 // The bytes of a period file holding the period.
 std::string encodePeriod(const PeriodData& period);
 
+// True when the bytes are exactly what encodePeriod writes for the period
+// they decode to (files this program saved are), so that a copy may take
+// them as they are instead of decoding and encoding them again.
+bool isSavedPeriod(std::string_view bytes);
+
+// The bytes a save writes for the period stored in the file: the file's own
+// bytes when isSavedPeriod holds, else the period decoded (into `scratch`)
+// and encoded again. A file that cannot be read or is not a valid period
+// gives an empty period, and false in `readable`.
+std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable);
+
 // Replaces the period file with encodePeriod(period); throws common::FileError.
 void writePeriodFile(const std::string& path, const PeriodData& period);
 

@@ -270,10 +270,11 @@ void DatabaseLifecycle::saveAs() {
 }
 
 // The whole database written under the new path as one step: the loaded
-// period from memory, the other periods read from their files (an unreadable
-// one becomes an empty period and is named in the result), the shopping
-// list, notes and dictionary from memory, and the header with today as the
-// save date and every period's modification date.
+// period from memory, the other periods as a save writes them (see
+// savedPeriodBytes; an unreadable one becomes an empty period and is named
+// in the result), the shopping list, notes and dictionary from memory, and
+// the header with today as the save date and every period's modification
+// date.
 std::vector<std::string> DatabaseLifecycle::writeCopyTo(const DatabasePath& newPath) {
   BudgetDatabase& db = session_.db();
   const auto previousTable = db.periods;
@@ -290,13 +291,10 @@ std::vector<std::string> DatabaseLifecycle::writeCopyTo(const DatabasePath& newP
     const auto other = std::make_unique<PeriodData>();
     for (int p = 1; p <= db.periodCount; ++p) {
       if (p == session_.currentPeriod) continue;
-      if (!readPeriodFile(periodFilePath(session_.path, p), *other)) {
-        lost.push_back(db.periodEntry(p).name.str());
-        clearPeriodLedgers(*other);
-        other->fixedIncomes = {};
-        other->fixedExpenses = {};
-      }
-      step.stage(periodFilePath(newPath, p), encodePeriod(*other));
+      bool readable = false;
+      step.stage(periodFilePath(newPath, p),
+                 savedPeriodBytes(periodFilePath(session_.path, p), *other, readable));
+      if (!readable) lost.push_back(db.periodEntry(p).name.str());
     }
     step.stage(newPath.file(".slz"), encodeShoppingList(session_.shoppingList));
     step.stage(newPath.file(".snt"), encodeNotes(session_.notes));
