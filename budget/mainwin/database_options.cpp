@@ -112,10 +112,13 @@ void DatabaseOptions::deletePeriod() {
           common::cp("Usunięcie okresu"))) {
     return;
   }
-  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
+  const SaveResult saved =
+      writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
 
   // The renumbered files and the new header are replaced as one step; when it
-  // fails the table goes back to the files, which are as they were.
+  // fails the table goes back to the files, which are as they were, and
+  // changes the user chose not to save (they were to go with the step) stay
+  // on screen, so they stay marked as unsaved.
   const int count = db.periodCount;
   const auto previousTable = db.periods;
   for (int p = selectedPeriod_; p < count; ++p) db.periodEntry(p) = db.periodEntry(p + 1);
@@ -125,6 +128,7 @@ void DatabaseOptions::deletePeriod() {
   } catch (const common::FileError&) {
     db.periods = previousTable;
     db.periodCount = static_cast<std::uint8_t>(count);
+    if (saved == SaveResult::Declined) session_.periodModified = true;
     throw;
   }
   if (selectedPeriod_ > db.periodCount) selectedPeriod_ = db.periodCount;

@@ -62,7 +62,8 @@ class DatabaseOptions {
   void addPeriod();
   // "Usuń wybrany okres": removes the selected period and its file,
   // renumbers the later ones and loads period 1. Throws common::FileError
-  // with files and header as they were when the files cannot be renumbered.
+  // with files and header as they were when the files cannot be renumbered;
+  // changes of the loaded period the user chose not to save stay marked.
   void deletePeriod();
   // "Zmiana hasła": the password typed twice, or none when cancelled.
   void changePassword();

@@ -178,6 +178,29 @@ TEST(DeletePeriod, FailedRenameKeepsFilesAndHeaderAsBefore) {
   EXPECT_EQ(f.loadedMarker(), 4.0);
 }
 
+// The loaded period has changes when the delete fails: saved ones are in
+// its file, declined ones are still on screen and must stay marked unsaved
+// (otherwise the next switch of period drops them without a question).
+TEST(DeletePeriod, AFailedDeleteKeepsUnsavedChangesMarked) {
+  for (const bool saveFirst : {true, false}) {
+    SCOPED_TRACE(saveFirst ? "saved first" : "not saved");
+    OptionsFixture f(4);
+    fs::remove(f.periodFile(3));  // moving it down fails
+    f.session.period().ledger(LedgerKind::Rozchod).row(0).amount = 40.5;
+    f.session.periodModified = true;
+    f.ui.messages.answer({true, saveFirst});
+    auto options = f.options();
+    options.reload();
+    options.selectPeriod(1);
+    EXPECT_THROW(options.deletePeriod(), common::FileError);
+
+    EXPECT_EQ(f.session.currentPeriod, 4);
+    EXPECT_EQ(f.loadedMarker(), 40.5);
+    EXPECT_EQ(f.periodMarker(4), saveFirst ? 40.5 : 4.0);
+    EXPECT_EQ(f.session.periodModified, !saveFirst);
+  }
+}
+
 TEST(DeletePeriod, UnwritableHeaderPutsTheFilesBack) {
   OptionsFixture f(3);
   // A folder in the place of the header makes its write fail.
