@@ -25,6 +25,7 @@
 #include "budget/notebook/ui/shopping_models.h"
 #include "budget/notebook/ui/showlistazakupow.h"
 #include "common/ui/date_field.h"
+#include "common/ui/qtext.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/modal_dialogs.h"
 #include "tests/support/scripted_messages.h"
@@ -89,7 +90,14 @@ class NotebookWindowsTest : public QObject {
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString("Opis"));
     QCOMPARE(model->index(0, 1).data().toString(), QString("80,00"));
     QCOMPARE(model->index(0, 3).data().toString(), QString("chleb"));
-    QCOMPARE(grid->columnWidth(3), 411);
+
+    // Group names are shown whole; the description gives up the room.
+    const QString longGroup = QString::fromUtf8("WYPOSAŻENIE MIESZKANIA");
+    const ReminderRow longRow{"14-03-2011", "80,00", common::ui::fromQt(longGroup), "chleb"};
+    testing_support::answerModalDialog(
+        "Tterminplan", [](QDialog* shown) { shown->close(); }, [&] { dialog.ask(longRow); });
+    QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(longGroup));
+    QCOMPARE(grid->columnWidth(2) + grid->columnWidth(3), 64 + 411);
   }
 
   void viewerStaysOnTopAndShowsTheItemsFromTheTop() {

@@ -1,5 +1,7 @@
 #include "budget/notebook/ui/checkp.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -114,9 +116,22 @@ QPushButton* Tterminplan::choiceButton(const char* caption, const char* name, co
 ReminderChoice Tterminplan::ask(const ReminderRow& row) {
   choice_ = ReminderChoice::Leave;
   model_->setRow(row);
+  fitGroupColumn();
   if (auto* first = findChild<QPushButton*>("dopisz")) first->setFocus();
   exec();
   return choice_;
+}
+
+// A long group name widens its column at the description's cost, so the
+// grid keeps its width and the name is never cut.
+void Tterminplan::fitGroupColumn() {
+  constexpr int kPadding = 12;
+  const int wanted = grid_->fontMetrics().horizontalAdvance(
+                         model_->data(model_->index(0, 2), Qt::DisplayRole).toString().trimmed()) +
+                     kPadding;
+  const int group = std::max(kColumnWidths[2], wanted);
+  grid_->setColumnWidth(2, group);
+  grid_->setColumnWidth(3, kColumnWidths[3] - (group - kColumnWidths[2]));
 }
 
 void Tterminplan::keyPressEvent(QKeyEvent* event) {

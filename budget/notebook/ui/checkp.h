@@ -46,6 +46,7 @@ class Tterminplan : public QDialog {
  private:
   QPushButton* choiceButton(const char* caption, const char* name, const char* hint,
                             ReminderChoice choice);
+  void fitGroupColumn();
 
   ReminderRowModel* model_;
   QTableView* grid_;
