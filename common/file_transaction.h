@@ -4,9 +4,10 @@
 //
 // Each new file is first written in full to its temporary file (the name
 // every write of that file uses, see atomic_file.h). At the commit all of
-// them are flushed together (waiting for the disk once, not once per file),
-// and only then is a journal naming the files, with the size and a checksum of each new
-// version, is written crash-safely: from that moment the step counts as done.
+// them are flushed together (waiting for the disk once, not once per file);
+// only then is a journal naming the files, with the size and a checksum of
+// each new version, written crash-safely: from then on the step counts as
+// done.
 // The temporary files are renamed over the files, the folder is synced and
 // the journal removed. A crash before the journal exists leaves the old files
 // and stray temporary files that the next write reuses; a crash after it is
