@@ -228,11 +228,12 @@ bool isSavedDescription(ConstBytes record) {
          allZero(record, kDescriptionAt + kDescriptionLength + 1, kPeriodRecordSize);
 }
 
-// An empty date reads as the default date, so a saved one is never empty.
-bool isSavedDate(ConstBytes record, std::size_t length) {
+// The date (or day) field of `width` characters. An empty one reads as the
+// default date, so a saved one is never empty.
+bool isSavedDate(ConstBytes record, std::size_t width) {
   return record[kDateAt] != 0 &&
-         isSavedField(record, kDateAt, length, scrambledZeros().date, false) &&
-         allZero(record, kDateAt + length + 1, kAmountAt);
+         isSavedField(record, kDateAt, width, scrambledZeros().date, false) &&
+         allZero(record, kDateAt + width + 1, kAmountAt);
 }
 
 bool isSavedRow(ConstBytes record, LedgerKind kind) {
