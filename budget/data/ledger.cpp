@@ -10,6 +10,11 @@ bool Ledger::append(const LedgerEntry& entry) {
   return true;
 }
 
+LedgerEntry* Ledger::appendUnset() {
+  if (full()) return nullptr;
+  return &rows_[static_cast<std::size_t>(count_++)];
+}
+
 bool Ledger::insert(int index, const LedgerEntry& entry) {
   if (full() || index < 0 || index > count_) return false;
   std::move_backward(begin() + index, end(), end() + 1);

@@ -56,6 +56,10 @@ class Ledger {
 
   // Appends a row; false (and nothing changes) when the ledger is full.
   bool append(const LedgerEntry& entry);
+  // Appends a row for the caller to fill in place, every field of it: the
+  // slot still holds what it held before. The file reader fills 28,000 rows
+  // this way. nullptr (and nothing changes) when the ledger is full.
+  LedgerEntry* appendUnset();
   // Inserts a row before index; false when the ledger is full.
   bool insert(int index, const LedgerEntry& entry);
   // Removes rows first..last (inclusive).

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "budget/data/file_key.h"
+#include "budget/data/period_row.h"
 #include "budget/data/record_bytes.h"
 #include "common/atomic_file.h"
 
@@ -15,13 +16,10 @@ namespace {
 
 using namespace record_bytes;
 
-constexpr std::size_t kDateAt = 0;
-constexpr std::size_t kAmountAt = 16;
-constexpr std::size_t kCodeAt = 24;
-constexpr std::size_t kDescriptionAt = 25;
-constexpr std::size_t kDateLength = 10;
+using namespace period_row;
+
 constexpr std::size_t kDayLength = 2;
-constexpr std::size_t kDescriptionLength = 40;
+static_assert(kRecordSize == kPeriodRecordSize);
 constexpr std::size_t kEndRecordSize = 7 * kPeriodRecordSize;
 constexpr std::size_t kFixedRecordsSize = 2 * kFixedSlotCount * kPeriodRecordSize;
 static_assert(kLongestPeriodFile ==
@@ -34,8 +32,6 @@ constexpr std::uint8_t kEndMark[] = {4, 'f', 'u', '2', 'u'};
 bool isEndRecord(ConstBytes record) {
   return std::equal(std::begin(kEndMark), std::end(kEndMark), record.begin());
 }
-
-bool hasCode(LedgerKind kind) { return kind != LedgerKind::Przychod; }
 
 // Walks the file record by record.
 class RecordReader {
@@ -57,25 +53,14 @@ class RecordReader {
 
 enum class BlockResult { Complete, ReadError, TooManyRows };
 
-LedgerEntry decodeRow(ConstBytes record, LedgerKind kind) {
-  LedgerEntry entry;
-  FieldCopy date(record, kDateAt, kDateLength);
-  unscrambleDate(date.bytes());
-  entry.date = date.length() == 0 ? common::kDefaultRowDate : date.text();
-  entry.amount = getDouble(record, kAmountAt);
-  if (hasCode(kind)) entry.code = record[kCodeAt] == 0 ? 1 : record[kCodeAt];
-  FieldCopy description(record, kDescriptionAt, kDescriptionLength);
-  unscrambleText(description.bytes());
-  entry.description = description.text();
-  return entry;
-}
-
 BlockResult readLedgerBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
   Ledger& ledger = period.ledger(kind);
   ledger.clear();
   while (const auto record = reader.next()) {
     if (isEndRecord(*record)) return BlockResult::Complete;
-    if (!ledger.append(decodeRow(*record, kind))) return BlockResult::TooManyRows;
+    LedgerEntry* entry = ledger.appendUnset();
+    if (!entry) return BlockResult::TooManyRows;
+    period_row::decodeRow(*record, kind, *entry);
   }
   return BlockResult::ReadError;
 }
@@ -145,14 +130,7 @@ void putDescription(Bytes record, std::string_view description) {
 }
 
 void writeLedgerBlock(RecordWriter& writer, const PeriodData& period, LedgerKind kind) {
-  for (const LedgerEntry& entry : period.ledger(kind)) {
-    const Bytes record = writer.next();
-    putText(record, kDateAt, kDateLength, entry.date);
-    scrambleDate(field(record, kDateAt, kDateLength));
-    putDouble(record, kAmountAt, entry.amount);
-    if (hasCode(kind)) record[kCodeAt] = entry.code;
-    putDescription(record, entry.description);
-  }
+  for (const LedgerEntry& entry : period.ledger(kind)) encodeRow(entry, kind, writer.next());
   const Bytes end = writer.next();
   std::copy(std::begin(kEndMark), std::end(kEndMark), end.begin());
 }

@@ -12,22 +12,11 @@ void putText(Bytes record, std::size_t offset, std::size_t n, std::string_view t
   std::memcpy(record.data() + offset + 1, text.data(), length);
 }
 
-std::string_view getText(ConstBytes record, std::size_t offset, std::size_t n) {
-  const std::size_t length = std::min<std::size_t>(record[offset], n);
-  return {reinterpret_cast<const char*>(record.data() + offset + 1), length};
-}
-
 void putDouble(Bytes record, std::size_t offset, double value) {
   auto bits = std::bit_cast<std::uint64_t>(value);
   for (std::size_t i = 0; i < 8; ++i, bits >>= 8) {
     record[offset + i] = static_cast<std::uint8_t>(bits & 0xFF);
   }
-}
-
-double getDouble(ConstBytes record, std::size_t offset) {
-  std::uint64_t bits = 0;
-  for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | record[offset + i];
-  return std::bit_cast<double>(bits);
 }
 
 FieldCopy::FieldCopy(ConstBytes record, std::size_t offset, std::size_t n) : n_(n) {

@@ -4,7 +4,9 @@
 // copies of single fields to unscramble them without touching the buffer.
 // Callers check that a record is complete before reading its fields.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -36,10 +38,19 @@ void putText(Bytes record, std::size_t offset, std::size_t n, std::string_view t
 
 // The significant characters of the string[n] at offset; a length byte
 // above n counts as n.
-std::string_view getText(ConstBytes record, std::size_t offset, std::size_t n);
+inline std::string_view getText(ConstBytes record, std::size_t offset, std::size_t n) {
+  const std::size_t length = std::min<std::size_t>(record[offset], n);
+  return {reinterpret_cast<const char*>(record.data() + offset + 1), length};
+}
 
 void putDouble(Bytes record, std::size_t offset, double value);
-double getDouble(ConstBytes record, std::size_t offset);
+
+// Inline: the period reader takes one per row.
+inline double getDouble(ConstBytes record, std::size_t offset) {
+  std::uint64_t bits = 0;
+  for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | record[offset + i];
+  return std::bit_cast<double>(bits);
+}
 
 // A private copy of one string[n] field (n <= 255), to unscramble in place.
 class FieldCopy {

@@ -153,6 +153,47 @@ TEST(PeriodFile, WrittenPeriodReadsBackUnchanged) {
   EXPECT_EQ(read->fixedExpenses[1].description, "Gaz");
 }
 
+// Rows are scrambled a whole record at a time; the bytes must be those of
+// scrambling field by field, for every character a text field can keep
+// (0 and 255 cannot survive the text scheme) and every length.
+TEST(PeriodFile, RowsOfEveryCharacterAndLengthMatchFieldByFieldScrambling) {
+  std::mt19937 random(20261212);
+  const auto text = [&random](std::size_t length, int lowest, int highest) {
+    std::uniform_int_distribution<int> character(lowest, highest);
+    std::string chars;
+    for (std::size_t i = 0; i < length; ++i) chars += static_cast<char>(character(random));
+    return chars;
+  };
+  auto period = newPeriod();
+  PeriodBytes expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string date = text(10, 0, 255);
+    const std::string description = text(static_cast<std::size_t>(i % 41), 1, 254);
+    const double amount = std::uniform_real_distribution<double>(-1e9, 1e9)(random);
+    const auto code = static_cast<std::uint8_t>(1 + i % 255);
+    period->ledger(LedgerKind::Rozchod).append({date, amount, code, description});
+    expected.row(date, amount, code, description);
+  }
+  expected.end();
+  const std::string bytes = encodePeriod(*period);
+  for (std::size_t at = 0; at < expected.bytes.size(); at += kRecord) {
+    ASSERT_EQ(bytes.substr(at, kRecord), expected.bytes.substr(at, kRecord))
+        << "record " << at / kRecord;
+  }
+
+  auto read = filledPeriod();
+  ASSERT_TRUE(decodePeriod(bytes, *read));
+  const Ledger& rows = read->ledger(LedgerKind::Rozchod);
+  ASSERT_EQ(rows.count(), 3000);
+  for (int i = 0; i < rows.count(); ++i) {
+    const LedgerEntry& written = period->ledger(LedgerKind::Rozchod).row(i);
+    ASSERT_EQ(rows.row(i).date, written.date.view()) << "row " << i;
+    ASSERT_EQ(rows.row(i).amount, written.amount) << "row " << i;
+    ASSERT_EQ(rows.row(i).code, written.code) << "row " << i;
+    ASSERT_EQ(rows.row(i).description, written.description.view()) << "row " << i;
+  }
+}
+
 TEST(PeriodFile, FileEndingAfterRor1KeepsLaterLedgersEmpty) {
   PeriodBytes file;
   file.ends(4).fixedIncomes().row("03-03-2011", 5.0, 1, "wpłata").end();
