@@ -132,15 +132,6 @@ GroupAnalysisTab::GroupAnalysisTab(const GroupTabSpec& spec, Session& session,
   grid_->selectFirstRow();
   connect(grid_, &AnalysisGrid::copyRequested, this, &GroupAnalysisTab::copySelection);
   connect(grid_, &AnalysisGrid::selectAllRequested, this, &GroupAnalysisTab::selectAll);
-  if (spec.forecast) {
-    yearDialog_ = new Tprokd(formats, this);
-    monthDialog_ = new Tpmiesiacd(formats, this);
-    rangeDialog_ = new Tpokresd(formats, this);
-  } else {
-    yearDialog_ = new Tbrokd(formats, this);
-    monthDialog_ = new Tbmiesiacd(formats, this);
-    rangeDialog_ = new Tbokresd(formats, this);
-  }
   // The panel scrolls when the window is lower than the panel, so the tab
   // never forces the main window to grow.
   auto* sideScroll = new QScrollArea;
@@ -239,12 +230,9 @@ QWidget* GroupAnalysisTab::buildButtons(const GroupTabSpec& spec) {
     grid->addWidget(buttons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
   }
   connect(buttons[0], &QPushButton::clicked, this, &GroupAnalysisTab::showTotal);
-  connect(buttons[1], &QPushButton::clicked, this,
-          [this] { askRange(monthDialog_, RangeKind::Month); });
-  connect(buttons[2], &QPushButton::clicked, this,
-          [this] { askRange(yearDialog_, RangeKind::Year); });
-  connect(buttons[3], &QPushButton::clicked, this,
-          [this] { askRange(rangeDialog_, RangeKind::DateRange); });
+  connect(buttons[1], &QPushButton::clicked, this, [this] { askRange(RangeKind::Month); });
+  connect(buttons[2], &QPushButton::clicked, this, [this] { askRange(RangeKind::Year); });
+  connect(buttons[3], &QPushButton::clicked, this, [this] { askRange(RangeKind::DateRange); });
   connect(buttons[4], &QPushButton::clicked, this, &GroupAnalysisTab::printRequested);
   connect(buttons[5], &QPushButton::clicked, this, &GroupAnalysisTab::helpRequested);
   return box;
@@ -272,8 +260,32 @@ void GroupAnalysisTab::selectAll() { grid_->selectAll(); }
 
 void GroupAnalysisTab::focusGrid() { grid_->setFocus(); }
 
-void GroupAnalysisTab::askRange(RangeDialog* dialog, RangeKind kind) {
-  const std::optional<DateRange> range = dialog->ask();
+// Each dialog is built when first asked for and kept, so it offers the
+// range chosen last.
+RangeDialog& GroupAnalysisTab::rangeDialog(RangeKind kind) {
+  RangeDialog*& dialog = kind == RangeKind::Month  ? monthDialog_
+                         : kind == RangeKind::Year ? yearDialog_
+                                                   : rangeDialog_;
+  if (dialog) return *dialog;
+  switch (kind) {
+    case RangeKind::Month:
+      dialog = forecast_ ? static_cast<RangeDialog*>(new Tpmiesiacd(formats_, this))
+                         : new Tbmiesiacd(formats_, this);
+      break;
+    case RangeKind::Year:
+      dialog = forecast_ ? static_cast<RangeDialog*>(new Tprokd(formats_, this))
+                         : new Tbrokd(formats_, this);
+      break;
+    default:
+      dialog = forecast_ ? static_cast<RangeDialog*>(new Tpokresd(formats_, this))
+                         : new Tbokresd(formats_, this);
+      break;
+  }
+  return *dialog;
+}
+
+void GroupAnalysisTab::askRange(RangeKind kind) {
+  const std::optional<DateRange> range = rangeDialog(kind).ask();
   if (!range) return;
   choice_ = {AnalysisMode::Range, *range, kind};
   compute();

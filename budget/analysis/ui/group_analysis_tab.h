@@ -52,7 +52,8 @@ class GroupAnalysisTab : public QWidget {
   QWidget* buildButtons(const GroupTabSpec& spec);
   QLineEdit* addField(QVBoxLayout* column, const char* name, const QString& label,
                       const QString& hint);
-  void askRange(RangeDialog* dialog, RangeKind kind);
+  RangeDialog& rangeDialog(RangeKind kind);
+  void askRange(RangeKind kind);
   void showTotal();
   void compute();
   GroupOrder order() const;
@@ -73,6 +74,7 @@ class GroupAnalysisTab : public QWidget {
   QRadioButton* byGroup_ = nullptr;
   QRadioButton* largestFirst_ = nullptr;
   QRadioButton* smallestFirst_ = nullptr;
+  // Built at their first use.
   RangeDialog* yearDialog_ = nullptr;
   RangeDialog* monthDialog_ = nullptr;
   RangeDialog* rangeDialog_ = nullptr;
