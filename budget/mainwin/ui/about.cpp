@@ -6,7 +6,15 @@
 
 namespace budget::ui {
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/icons/grosiwo.svg")); }
+// From the pictures rendered from grosiwo.svg (packaging/icons): the window
+// system takes the icon at every size it has when the window is created.
+QIcon programIcon() {
+  QIcon icon;
+  for (const char* size : {"16x16", "32x32", "48x48", "64x64"}) {
+    icon.addFile(QStringLiteral(":/icons/window/%1/grosiwo.png").arg(QLatin1String(size)));
+  }
+  return icon;
+}
 
 TFabout::TFabout(QWidget* parent) : QDialog(parent) {
   setObjectName("TFabout");
