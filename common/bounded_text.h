@@ -38,9 +38,14 @@ class BoundedText {
   bool empty() const { return length_ == 0; }
   char operator[](std::size_t i) const { return chars_[i]; }
 
-  // Compares the significant bytes; works against other bounded texts,
-  // strings and literals through their string_view form.
+  // Compare the significant bytes. Two bounded texts (of any limits) have
+  // their own operator: through the string_view one alone, a == b and its
+  // reversed form b == a would match equally well.
   friend bool operator==(const BoundedText& a, std::string_view b) { return a.view() == b; }
+  template <std::size_t M>
+  friend bool operator==(const BoundedText& a, const BoundedText<M>& b) {
+    return a.view() == b.view();
+  }
 
   friend std::ostream& operator<<(std::ostream& out, const BoundedText& text) {
     return out << text.view();

@@ -2,6 +2,8 @@
 # Set-up, build, run and test on a Debian 12 machine.
 #   scripts/dev.sh run   [args...]  install what is missing, build the two programs, start grosiwo
 #   scripts/dev.sh test             install what is missing, build, run every test
+#   scripts/dev.sh sanitize         the same tests built with AddressSanitizer and UBSan
+#                                   in build-sanitize/ (GROSIWO_SANITIZE_BUILD_DIR)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,8 +51,23 @@ case "${1:-}" in
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
+  sanitize)
+    install_missing
+    build="${GROSIWO_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+    # The test programs run while they are built (test discovery), so the
+    # options hold for the build too. Leaks are reported, except those of
+    # the libraries the Qt tests load (tests/sanitize/leaks.supp).
+    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DGROSIWO_SANITIZE=ON -DGROSIWO_BUILD_BENCH=OFF
+    build_targets
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    ;;
   *)
-    echo "usage: $0 run [database.gwb] | test" >&2
+    echo "usage: $0 run [database.gwb] | test | sanitize" >&2
     exit 2
     ;;
 esac

@@ -129,6 +129,7 @@ TEST_F(AddonInstallerTest, MissingOrTooLargeMenuIdDoesNothing) {
 // or copy from outside the description's folder, end the installation
 // before anything is created, and the settings stay as they were.
 TEST_F(AddonInstallerTest, EntriesLeadingOutsideTheirFoldersAreRefused) {
+  using namespace std::string_literals;
   write(dir_.path() / "tajne", "tajne");
   fs::create_directories(source("wyjscie").parent_path());
   fs::create_symlink(dir_.path(), source("wyjscie"));
@@ -148,6 +149,8 @@ TEST_F(AddonInstallerTest, EntriesLeadingOutsideTheirFoldersAreRefused) {
       {"special file with ..", "", "[SPECFILE]\r\ncount=1\r\nfile1=../tajne\r\n"},
       {"follow-up from outside", "run=../tajne", ""},
       {"program outside", "mainfile=../../tajne", ""},
+      // The system would end the name at the NUL and copy "kursy".
+      {"file name with a NUL byte", "", "[FILE]\r\ncount=1\r\nfile1=kursy\0.dat\r\n"s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

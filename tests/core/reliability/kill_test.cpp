@@ -1,115 +1,20 @@
-// Processes that write a database are killed with SIGKILL at random moments;
-// after each kill the database must open and hold the state before or after
-// the step that was cut: never a mix of two steps.
-//
-// GROSIWO_KILLS sets the number of kills per test (a few dozen by default),
-// GROSIWO_KILL_SEED the seed of the random moments.
+// Processes that save, add and delete periods are killed with SIGKILL at
+// random moments; after each kill the database must open and hold the state
+// before or after the step that was cut: never a mix of two steps.
 
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <functional>
 #include <memory>
-#include <random>
-#include <thread>
 
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
 #include "budget/mainwin/database_options.h"
-#include "common/atomic_file.h"
-#include "tests/core/reliability/program_run.h"
+#include "tests/core/reliability/kill_fixture.h"
 
 namespace {
 
 using namespace budget;
-namespace fs = std::filesystem;
-using testing_support::AgreeingOptions;
-using testing_support::ProgramRun;
-using testing_support::TempDir;
-using testing_support::writeMarkedDatabase;
-
-int envNumber(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : fallback;
-}
-
-// Starts the work in a child process and returns once it has opened the
-// database; the child never returns.
-pid_t startChild(const std::function<void(int readyFd)>& work) {
-  int ready[2];
-  if (::pipe(ready) != 0) return -1;
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(ready[0]);
-    work(ready[1]);
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  char byte = 0;
-  if (::read(ready[0], &byte, 1) != 1) ADD_FAILURE() << "the child ended before it was ready";
-  ::close(ready[0]);
-  return pid;
-}
-
-void signalReady(int fd) {
-  const char byte = 1;
-  if (::write(fd, &byte, 1) != 1) ::_exit(2);
-  ::close(fd);
-}
-
-void killAfter(pid_t pid, std::chrono::microseconds delay) {
-  std::this_thread::sleep_for(delay);
-  ::kill(pid, SIGKILL);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
-}
-
-std::vector<std::string> leftovers(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename();
-    if (name.ends_with(".tmp") || name.ends_with(".journal")) names.push_back(name);
-  }
-  return names;
-}
-
-// What the kills left, for the figures the tests print.
-struct KillFigures {
-  int finishedByJournal = 0;
-  int withTemporaryFiles = 0;
-};
-
-// Opens the database as the next run of the program would, and checks that
-// it opened without a word.
-void expectOpens(ProgramRun& run, const std::string& header, KillFigures& figures) {
-  const fs::path folder = fs::path(header).parent_path();
-  figures.finishedByJournal += fs::exists(folder / "dom.journal");
-  figures.withTemporaryFiles += !leftovers(folder).empty();
-  run.lifecycle.open(header);
-  ASSERT_TRUE(run.session.databaseOpen) << "the database does not open";
-  EXPECT_TRUE(run.ui.messages.texts().empty());
-  for (const std::string& name : leftovers(fs::path(header).parent_path())) ADD_FAILURE() << name;
-}
-
-class KillTest : public ::testing::Test {
- protected:
-  int kills = envNumber("GROSIWO_KILLS", 30);
-  std::mt19937 random{static_cast<unsigned>(envNumber("GROSIWO_KILL_SEED", 20111))};
-  TempDir dir;
-  std::string header = dir.dir() + "dom.gwb";
-
-  std::chrono::microseconds randomDelay(int maxMicroseconds) {
-    return std::chrono::microseconds(
-        std::uniform_int_distribution<int>(0, maxMicroseconds)(random));
-  }
-};
+using namespace testing_support;
 
 // A full period saved over and over, each save stamping its generation into
 // the header, the period, the shopping list and the notes.

@@ -61,10 +61,11 @@ inline void writeMarkedDatabase(const std::string& header, int periods, int full
     }
     writePeriodFile(periodFilePath(path, p), *period);
   }
-  db->lastSaveDate = "02-01-2011";
-  writeHeader(header, *db);
   common::writeFileAtomically(path.file(".slz"), encodeShoppingList({}));
   common::writeFileAtomically(path.file(".snt"), encodeNotes({}));
+  // Last, so that a database whose header exists is complete.
+  db->lastSaveDate = "02-01-2011";
+  writeHeader(header, *db);
 }
 
 }  // namespace testing_support
