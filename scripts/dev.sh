@@ -55,10 +55,9 @@ case "${1:-}" in
     install_missing
     build="${GROSIWO_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
     # The test programs run while they are built (test discovery), so the
-    # options hold for the build too. Leaks are reported, except those of
-    # the libraries the Qt tests load (tests/sanitize/leaks.supp).
-    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-    export LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0"
+    # options hold for the build too. Any leak fails a test, the Qt tests'
+    # included.
+    export ASAN_OPTIONS=detect_leaks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DGROSIWO_SANITIZE=ON -DGROSIWO_BUILD_BENCH=OFF

@@ -27,6 +27,10 @@ LedgerToolCommands::LedgerToolCommands(Session& session, const common::Formats& 
   }
 }
 
+LedgerToolCommands::~LedgerToolCommands() {
+  if (!dialogParent_) delete find_;  // nothing else owns it
+}
+
 Tznajdz* LedgerToolCommands::findDialog() {
   if (!find_) {
     find_ = new Tznajdz(dialogParent_);

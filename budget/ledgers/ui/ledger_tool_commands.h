@@ -33,6 +33,7 @@ class LedgerToolCommands : public QObject {
   LedgerToolCommands(Session& session, const common::Formats& formats, LedgerEditor& editor,
                      LedgerDisplay& display, LedgerToolsInteraction& interaction, PageOf pageOf,
                      QWidget* dialogParent, QObject* parent = nullptr);
+  ~LedgerToolCommands() override;
 
   void sort(LedgerKind kind) { tools_.sort(kind); }
   void addSeries(LedgerKind kind) { tools_.addSeries(kind); }

@@ -102,7 +102,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  messages_ = new common::ui::QtMessageDialogs(this);
+  messages_ = std::make_unique<common::ui::QtMessageDialogs>(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
   // The file choosers start in the open database's folder.
   const auto databaseFolder = [this] {

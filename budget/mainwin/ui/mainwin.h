@@ -133,7 +133,7 @@ class Tmain : public QMainWindow, public MainView {
   common::Formats formats_;
   Session session_;
   SettingsFile settings_;
-  common::ui::QtMessageDialogs* messages_ = nullptr;
+  std::unique_ptr<common::ui::QtMessageDialogs> messages_;
   std::unique_ptr<QtLifecycleInteraction> interaction_;
   std::unique_ptr<DatabaseLifecycle> lifecycle_;
   std::unique_ptr<QtOptionsInteraction> options_;

@@ -40,6 +40,13 @@ QtOptionsInteraction::QtOptionsInteraction(QWidget* window, common::MessageDialo
       groups_(new Tedycjagrup(openHelp, window)),
       copyTarget_(new TwybierzOkres(window)) {}
 
+QtOptionsInteraction::~QtOptionsInteraction() {
+  if (window_) return;  // the window deletes them
+  delete options_;      // with the three dialogs opened over it
+  delete groups_;
+  delete copyTarget_;
+}
+
 void QtOptionsInteraction::showInfo(std::string_view text, std::string_view title) {
   messages_.showInfo(text, title);
 }

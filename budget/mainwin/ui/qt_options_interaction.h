@@ -23,6 +23,10 @@ class QtOptionsInteraction : public OptionsInteraction {
   // messages: the program's message dialogs; openHelp opens the manual.
   QtOptionsInteraction(QWidget* window, common::MessageDialogs& messages,
                        std::function<void()> openHelp);
+  // Without a window the dialogs belong to this object.
+  ~QtOptionsInteraction() override;
+  QtOptionsInteraction(const QtOptionsInteraction&) = delete;
+  QtOptionsInteraction& operator=(const QtOptionsInteraction&) = delete;
 
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;

@@ -272,6 +272,9 @@ TEST(FaultInjection, EveryWriterFailsSafely) {
     }
   }
   std::printf("%d faults injected into %zu writers\n", injected, std::size(kWriters));
+  // None would mean that the file functions above were not put in front of
+  // the C library's (a sanitizer's runtime, say), and nothing was tested.
+  EXPECT_GT(injected, 0);
 }
 
 }  // namespace
