@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
@@ -346,9 +347,17 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(copyPlanned.count(), 1);
   }
 
-  // A tab's page is built when the tab is first shown, and then stands as a
-  // page built before the period was loaded does: rows, selection, buttons.
-  void pageIsBuiltInItsTabWhenTheTabIsFirstShown() {
+  // A page built late, when its tab is first shown or while the program is
+  // idle, stands as a page built before the period was loaded does: rows,
+  // selection, buttons, in its tab.
+  void pageBuiltLateStandsAsOneBuiltAtOpening_data() {
+    QTest::addColumn<bool>("whenIdle");
+    QTest::newRow("tab shown") << false;
+    QTest::newRow("idle") << true;
+  }
+
+  void pageBuiltLateStandsAsOneBuiltAtOpening() {
+    QFETCH(bool, whenIdle);
     for (const LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Dlugi}) {
       for (int i = 0; i < 3; ++i)
         session_->period().ledger(kind).append(row("01-03-2011", i, 1, "x"));
@@ -359,15 +368,45 @@ class LedgerGridsTest : public QObject {
 
     QWidget* tab = tabs_->tabPage(LedgerKind::Rozchod);
     QVERIFY(!tab->findChild<QTableView*>());
-    tab->show();
+    if (whenIdle) {
+      tabs_->buildPagesWhenIdle();
+      QTRY_VERIFY(tab->findChild<LedgerPage*>());
+      QVERIFY(tab->isHidden());
+    } else {
+      tab->show();
+    }
     LedgerPage* late = tab->findChild<LedgerPage*>();
-    QVERIFY(late && late->isVisible());
+    QVERIFY(late);
+    tab->show();
+    QVERIFY(late->isVisible());
     QCOMPARE(tabs_->page(LedgerKind::Rozchod), late);
     QCOMPARE(late->grid()->model()->rowCount(), 3);
     QCOMPARE(late->selectedRows().top, early->selectedRows().top);
     QCOMPARE(late->selectedRows().bottom, early->selectedRows().bottom);
     QVERIFY(!late->button(LedgerButton::Sort)->isEnabled());
     QVERIFY(!early->button(LedgerButton::Sort)->isEnabled());
+  }
+
+  // Idle building goes on until every page exists, and another period
+  // stops it until the window asks again.
+  void idleBuildingMakesEveryPageAndStopsOnAnotherPeriod() {
+    session_->db().bankAccounts[1].name = "Konto";
+    std::vector<QWidget*> tabs;
+    for (const LedgerKind kind : budget::kAllLedgers) tabs.push_back(tabs_->tabPage(kind));
+    const auto builtCount = [&] {
+      return std::ranges::count_if(tabs, [](QWidget* tab) { return tab->findChild<LedgerPage*>(); });
+    };
+    tabs_->buildPagesWhenIdle();
+    tabs_->periodLoaded();
+    QTest::qWait(20);
+    QCOMPARE(builtCount(), 0);
+
+    tabs_->buildPagesWhenIdle();
+    QTRY_COMPARE(builtCount(), std::ptrdiff_t{budget::kLedgerCount});
+    for (const LedgerKind kind : budget::kAllLedgers)
+      QCOMPARE(tabs_->tabPage(kind)->findChild<LedgerPage*>(), tabs_->page(kind));
+    QCOMPARE(tabs_->page(LedgerKind::Ror2)->findChild<QLabel*>("nazwaROR2")->text(),
+             QString("Konto"));
   }
 
   void undoReportsItsStateAndTheLedgerToShow() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -89,6 +90,8 @@ void LedgerTabs::build(QWidget* dialogParent) {
   tools_ = new LedgerToolCommands(
       session_, formats_, editor_, display, *toolsInteraction_,
       [this](LedgerKind kind) { return builtPage(kind); }, dialogParent, this);
+  idleBuild_.setInterval(0);
+  connect(&idleBuild_, &QTimer::timeout, this, &LedgerTabs::buildNextMissingPage);
 }
 
 LedgerPage* LedgerTabs::builtPage(LedgerKind kind) const { return pages_[slot(kind)]; }
@@ -144,6 +147,7 @@ void LedgerTabs::refreshAll() {
 }
 
 void LedgerTabs::periodLoaded() {
+  stopBuildingPages();  // the window paints the new period first
   editor_.periodLoaded();
   tools_->startNewSearch();
   refreshAll();
@@ -154,6 +158,26 @@ void LedgerTabs::enterTab(LedgerKind kind) {
   LedgerPage* shown = page(kind);
   shown->fitGridColumns();
   shown->focusGrid();
+}
+
+void LedgerTabs::buildPagesWhenIdle() {
+  const bool missing =
+      std::ranges::any_of(kAllLedgers, [this](LedgerKind kind) { return !builtPage(kind); });
+  if (missing && !idleBuild_.isActive()) idleBuild_.start();
+}
+
+void LedgerTabs::stopBuildingPages() { idleBuild_.stop(); }
+
+// Polished here too, so that the first visit only lays the page out and
+// paints it.
+void LedgerTabs::buildNextMissingPage() {
+  const auto missing =
+      std::ranges::find_if(kAllLedgers, [this](LedgerKind kind) { return !builtPage(kind); });
+  if (missing == kAllLedgers.end()) {
+    idleBuild_.stop();
+    return;
+  }
+  page(*missing)->ensurePolished();
 }
 
 void LedgerTabs::addRow(LedgerKind kind) {

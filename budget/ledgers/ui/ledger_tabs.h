@@ -9,10 +9,14 @@
 //   periodLoaded()    after a database was opened or closed or a period loaded;
 //   refreshAll()      after anything else rewrote the ledgers or group names;
 //   enterTab(kind)    when a ledger tab becomes the active one;
+//   buildPagesWhenIdle() after the window was painted with the database, so
+//                     that no first visit of a tab waits for its page;
+//   stopBuildingPages() when the database closes;
 //   addRow, deleteRows, copy, cut, selectAll, undoToggle for the edit menu.
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <map>
 #include <memory>
@@ -62,6 +66,10 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   void periodLoaded();
   // The tab became active: its grid takes the focus when it is shown.
   void enterTab(LedgerKind kind);
+  // Builds the pages not built yet, one per turn of the event loop, and
+  // stops when all are; another period or database stops it too.
+  void buildPagesWhenIdle();
+  void stopBuildingPages();
 
   void addRow(LedgerKind kind);
   void editRow(LedgerKind kind);
@@ -95,6 +103,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   void build(QWidget* dialogParent);
   // The page when it has been built; the grids of tabs never shown are not.
   LedgerPage* builtPage(LedgerKind kind) const;
+  void buildNextMissingPage();
   void onButton(LedgerKind kind, LedgerButton button);
   void onGridCommand(LedgerKind kind, GridCommand command);
   template <typename Operation>
@@ -118,6 +127,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   std::array<QPointer<LedgerPage>, kLedgerCount> pages_{};
   std::array<QPointer<QWidget>, kLedgerCount> holders_{};
   std::map<LedgerButton, bool> buttonStates_;  // set through setButtonEnabled
+  QTimer idleBuild_;                           // zero-interval: one page per idle turn
 };
 
 }  // namespace budget::ui

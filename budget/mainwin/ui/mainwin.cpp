@@ -288,6 +288,7 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   toolsMenu_->menuAction()->setVisible(databaseOpen);
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
+    if (ledgerTabs_) ledgerTabs_->stopBuildingPages();
     for (QAction* action :
          {undoAction_, cutAction_, copyAction_, deleteAction_, selectAllAction_}) {
       action->setEnabled(false);
@@ -527,6 +528,13 @@ bool Tmain::event(QEvent* event) {
     firstPaintScheduled_ = true;
     const bool handled = QMainWindow::event(event);
     QTimer::singleShot(0, this, &Tmain::runFirstPaint);
+    return handled;
+  }
+  // Once the database has been painted, the ledger pages not shown yet are
+  // built while nothing else is to be done.
+  if (event->type() == QEvent::UpdateRequest && ledgerTabs_ && karta_->isVisible()) {
+    const bool handled = QMainWindow::event(event);
+    ledgerTabs_->buildPagesWhenIdle();
     return handled;
   }
   // Hints go to the second status panel; leaving a control brings back the
