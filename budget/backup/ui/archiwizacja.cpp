@@ -51,15 +51,7 @@ Tarchiwizacja::Tarchiwizacja(QWidget* parent)
             }
           });
 
-  auto* ok = dialogButton("  &OK    ", "ok");
-  ok->setDefault(true);
-  auto* cancel = dialogButton("  Anuluj   ", "anuluj");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = okCancelRow(this, "  &OK    ", "  Anuluj   ");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(dialogHeader("Tworzenie kopii bezpieczeństwa danych"));
   layout->addWidget(new QLabel("Wskaż miejsce gdzie ma zostać umieszczona kopia:"));

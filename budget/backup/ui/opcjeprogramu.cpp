@@ -28,15 +28,7 @@ TopcjeProgramu::TopcjeProgramu(QWidget* parent)
   setObjectName("TopcjeProgramu");
   setWindowTitle("Opcje programu Grosiwo Max");
   setModal(true);
-  auto* ok = dialogButton("    &OK       ", "ok");
-  ok->setDefault(true);
-  auto* cancel = dialogButton("   Anuluj     ", "anuluj");
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = okCancelRow(this, "    &OK       ", "   Anuluj     ");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(dialogHeader("Opcje programu"));
   layout->addWidget(PokazujPoradeDnia_);

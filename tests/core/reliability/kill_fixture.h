@@ -91,6 +91,17 @@ inline void expectOpens(ProgramRun& run, const std::string& header, KillFigures&
   }
 }
 
+// Stamps one generation into the header, the shopping list, the notes and the
+// loaded period, and marks the period changed, so a save writes all four.
+inline void stampGeneration(ProgramRun& run, int generation) {
+  const std::string mark = "gen " + std::to_string(generation);
+  run.session.db().ownerName = mark;
+  run.session.shoppingList.items[0] = mark;
+  run.session.notes[0].text = mark;
+  run.session.period().ledger(LedgerKind::Rozchod).row(0).amount = generation;
+  run.session.periodModified = true;
+}
+
 class KillTest : public ::testing::Test {
  protected:
   int kills = envNumber("GROSIWO_KILLS", 30);

@@ -57,12 +57,7 @@ TEST_F(KillTest, SaveAsOntoTwoCopiesInTurn) {
       if (!run.session.databaseOpen) ::_exit(3);
       signalReady(readyFd);
       for (int generation = lastGeneration + 1;; ++generation) {
-        const std::string mark = "gen " + std::to_string(generation);
-        run.session.db().ownerName = mark;
-        run.session.shoppingList.items[0] = mark;
-        run.session.notes[0].text = mark;
-        run.session.period().ledger(LedgerKind::Rozchod).row(0).amount = generation;
-        run.session.periodModified = true;
+        stampGeneration(run, generation);
         run.ui.createChoices.push_back(copies[generation % 2]);
         run.lifecycle.saveAs();
       }
