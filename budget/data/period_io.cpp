@@ -14,34 +14,45 @@
 namespace budget {
 namespace {
 
-// Today's save stamps: the database's last save and period k's modified date.
-void stampSaveDates(BudgetDatabase& db, int k, const common::Formats& formats) {
-  const common::DateText today = common::todayText(formats);
-  db.lastSaveDate = today;
+void stampModifiedDate(BudgetDatabase& db, int k, const common::DateText& today) {
   AccountingPeriod& entry = db.periodEntry(k);
   entry.dates = std::string(entry.createdDate()) + today.str();
 }
 
-// The four files of a save replaced as one step. The save dates are stamped
-// for the header being written and stay only when the step succeeds, so a
-// failed save does not show today as the last save.
-void commitSave(Session& session, int k, const common::Formats& formats) {
+// Today's save stamps: the database's last save and the modified date of
+// period k and of the companion.
+void stampSaveDates(BudgetDatabase& db, int k, const CompanionPeriod* companion,
+                    const common::Formats& formats) {
+  const common::DateText today = common::todayText(formats);
+  db.lastSaveDate = today;
+  stampModifiedDate(db, k, today);
+  if (companion) stampModifiedDate(db, companion->number, today);
+}
+
+// The files of a save replaced as one step. The save dates are stamped for
+// the header being written and stay only when the step succeeds, so a failed
+// save does not show today as the last save.
+void commitSave(Session& session, int k, const CompanionPeriod* companion,
+                const common::Formats& formats) {
   BudgetDatabase& db = session.db();
+  const auto previousPeriods = db.periods;
   const common::DateText previousSave = db.lastSaveDate;
-  const auto previousDates = db.periodEntry(k).dates;
-  stampSaveDates(db, k, formats);
+  stampSaveDates(db, k, companion, formats);
   try {
     common::FileTransaction step(journalPath(session.path));
     step.stage(session.path.file(".slz"), encodeShoppingList(session.shoppingList));
     step.stage(session.path.file(".snt"), encodeNotes(session.notes));
     step.stage(periodFilePath(session.path, k), encodePeriod(session.period()));
+    if (companion) {
+      step.stage(periodFilePath(session.path, companion->number), encodePeriod(*companion->data));
+    }
     // Last, so that a replacement failing half-way (the journal then finishes
     // it at the next opening) most likely leaves a header over existing files.
     step.stage(session.path.savedHeaderPath(), encodeHeader(db));
     step.commit();
   } catch (const common::FileError&) {
     db.lastSaveDate = previousSave;
-    db.periodEntry(k).dates = previousDates;
+    db.periods = previousPeriods;
     throw;
   }
 }
@@ -52,18 +63,22 @@ std::string periodFilePath(const DatabasePath& path, int k) {
   return path.file("." + std::to_string(k - 1));
 }
 
+bool readPeriodReporting(const DatabasePath& path, int k, PeriodData& period,
+                         common::MessageDialogs& ui) {
+  if (readPeriodFile(periodFilePath(path, k), period)) return true;
+  ui.showInfo(common::cp("Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową."),
+              common::cp("Błąd podczas odczytu pliku"));
+  return false;
+}
+
 bool readPeriod(Session& session, int k, common::MessageDialogs& ui) {
-  if (!readPeriodFile(periodFilePath(session.path, k), session.period())) {
-    ui.showInfo(common::cp("Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową."),
-                common::cp("Błąd podczas odczytu pliku"));
-    return false;
-  }
+  if (!readPeriodReporting(session.path, k, session.period(), ui)) return false;
   session.periodModified = false;
   return true;
 }
 
 SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDialogs& ui,
-                       const common::Formats& formats) {
+                       const common::Formats& formats, const CompanionPeriod* companion) {
   if (!session.periodModified) return SaveResult::NothingToSave;
   if (mode == SaveMode::AskFirst &&
       !ui.askYesNo(common::cp("Czy zapisać zmiany w edytowanym okresie ?"),
@@ -71,7 +86,7 @@ SaveResult writePeriod(Session& session, int k, SaveMode mode, common::MessageDi
     session.periodModified = false;
     return SaveResult::Declined;
   }
-  commitSave(session, k, formats);
+  commitSave(session, k, companion, formats);
   // Cleared only now, so that a failed write keeps the changes marked.
   session.periodModified = false;
   return SaveResult::Saved;

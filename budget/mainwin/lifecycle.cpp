@@ -28,6 +28,15 @@ void removeQuietly(const std::string& file) {
   std::filesystem::remove(file, ignored);
 }
 
+// Appends the rows while they fit; gives back those that did not.
+Ledger appendWhatFits(Ledger& planned, const Ledger& rows) {
+  Ledger rest;
+  for (const LedgerEntry& row : rows) {
+    if (!rest.empty() || !planned.append(row)) rest.append(row);
+  }
+  return rest;
+}
+
 }  // namespace
 
 std::string noDatabaseStatusText() {
@@ -321,14 +330,9 @@ void DatabaseLifecycle::close() {
   view_.showDatabaseData();
 }
 
-void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppend) {
+void DatabaseLifecycle::switchPeriod(int period, const Ledger* copiedPlannedRows) {
   if (period == session_.currentPeriod) return;
-  try {
-    writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
-  } catch (const common::FileError&) {
-    if (plannedRowsToAppend) restoreMovedPlannedRows(*plannedRowsToAppend);
-    throw;
-  }
+  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_);
   const std::uint8_t previous = session_.currentPeriod;
   session_.currentPeriod = static_cast<std::uint8_t>(period);
   const bool loaded = readPeriod(session_, period, ui_);
@@ -337,11 +341,51 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
     // with what little could be read of it.
     session_.currentPeriod = previous;
     readPeriod(session_, previous, ui_);
-    if (plannedRowsToAppend) restoreMovedPlannedRows(*plannedRowsToAppend);
-  } else if (plannedRowsToAppend) {
-    appendPlannedRows(*plannedRowsToAppend);
+  } else if (copiedPlannedRows) {
+    Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
+    session_.periodModified = true;
+    // Rows that do not fit stay only in the period they were copied from.
+    if (!appendWhatFits(planned, *copiedPlannedRows).empty()) reportFullPlannedLedger();
     view_.showMainMenuTab();
   }
+  showLoadedPeriod(loaded);
+}
+
+void DatabaseLifecycle::carryPlannedRows(const PendingPlannedCopy& copy) {
+  if (!copy.moved) {
+    switchPeriod(copy.targetPeriod, copy.rows.get());
+    return;
+  }
+  Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
+  auto arrival = std::make_unique<PeriodData>();
+  if (!readPeriodReporting(session_.path, copy.targetPeriod, *arrival, ui_)) {
+    planned = *copy.rows;
+    showLoadedPeriod(false);
+    return;
+  }
+  // The period left keeps the rows that do not fit where they go; both
+  // periods are written in one step, so the rows are always in one file.
+  planned = appendWhatFits(arrival->ledger(LedgerKind::Planowanie), *copy.rows);
+  const bool someStayed = !planned.empty();
+  const CompanionPeriod companion{copy.targetPeriod, arrival.get()};
+  SaveResult saved = SaveResult::NothingToSave;
+  try {
+    saved = writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, ui_, formats_,
+                        &companion);
+  } catch (const common::FileError&) {
+    planned = *copy.rows;
+    throw;
+  }
+  session_.period() = *arrival;
+  session_.currentPeriod = static_cast<std::uint8_t>(copy.targetPeriod);
+  // "Nie" left both files as they were: the rows arrived only in memory.
+  session_.periodModified = saved != SaveResult::Saved && !copy.rows->empty();
+  if (someStayed) reportFullPlannedLedger();
+  view_.showMainMenuTab();
+  showLoadedPeriod(true);
+}
+
+void DatabaseLifecycle::showLoadedPeriod(bool loaded) {
   view_.periodChanged();
   // The grids show the new period before the reminders are shown over them.
   if (loaded && reminders_) {
@@ -351,25 +395,8 @@ void DatabaseLifecycle::switchPeriod(int period, const Ledger* plannedRowsToAppe
   view_.showDatabaseData();
 }
 
-// A copy of the planned rows that did not reach its target: rows moved out
-// of the period left (its planned ledger is now empty) go back into it, so
-// that nothing is lost; rows that were only copied are still there.
-void DatabaseLifecycle::restoreMovedPlannedRows(const Ledger& rows) {
-  Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
-  if (!planned.empty() || rows.empty()) return;
-  planned = rows;
-  session_.periodModified = true;
-}
-
-void DatabaseLifecycle::appendPlannedRows(const Ledger& rows) {
-  Ledger& planned = session_.period().ledger(LedgerKind::Planowanie);
-  session_.periodModified = true;
-  for (const LedgerEntry& row : rows) {
-    if (!planned.append(row)) {
-      ui_.showInfo(fullLedgerMessage(LedgerKind::Planowanie), kProgramTitle);
-      return;
-    }
-  }
+void DatabaseLifecycle::reportFullPlannedLedger() {
+  ui_.showInfo(fullLedgerMessage(LedgerKind::Planowanie), kProgramTitle);
 }
 
 void DatabaseLifecycle::firstPaint(const std::optional<std::string>& commandLineDatabase,

@@ -15,6 +15,7 @@
 #include "budget/data/settings.h"
 #include "budget/mainwin/lifecycle_interaction.h"
 #include "budget/mainwin/main_view.h"
+#include "budget/mainwin/planned_copy.h"
 #include "common/formats.h"
 
 namespace budget {
@@ -51,7 +52,11 @@ class DatabaseLifecycle {
   void close();
   // Loads another period, saving (with the question) the one left first.
   // Rows to append come from a planned-expense copy to that period.
-  void switchPeriod(int period, const Ledger* plannedRowsToAppend = nullptr);
+  void switchPeriod(int period, const Ledger* copiedPlannedRows = nullptr);
+  // Ends "Kopiuj do ...": switches to the target period with the rows
+  // appended. Moved rows are saved in the target together with the period
+  // left (when the user agrees to save it), in one crash-safe step.
+  void carryPlannedRows(const PendingPlannedCopy& copy);
   // The start-up questions of the first paint: open the command-line
   // database, or show the tip of the day (when given) and offer the most
   // recent database or a new one.
@@ -75,8 +80,9 @@ class DatabaseLifecycle {
   void leaveDatabase();
   void rememberOpenedDatabase();
   void fillNewDatabase();
-  void appendPlannedRows(const Ledger& rows);
-  void restoreMovedPlannedRows(const Ledger& rows);
+  // The view after another period was loaded (or not, when unreadable).
+  void showLoadedPeriod(bool loaded);
+  void reportFullPlannedLedger();
   void readDictionaryReporting();
   bool holdsLockOf(const DatabasePath& path) const;
   // The lock of another database; empty (after telling the user) when

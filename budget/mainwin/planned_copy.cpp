@@ -27,7 +27,7 @@ std::optional<PendingPlannedCopy> preparePlannedCopy(Session& session,
   }
   Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
   PendingPlannedCopy copy{plannedCopyTarget(choice->position, session.currentPeriod),
-                          std::make_unique<Ledger>(planned)};
+                          std::make_unique<Ledger>(planned), choice->removeFromCurrent};
   if (choice->removeFromCurrent) {
     planned.clear();
     session.periodModified = true;

@@ -1,7 +1,7 @@
 #pragma once
 // "Kopiuj do ..." on the planned-expense tab: the planned rows of the loaded
 // period are taken along to another period, which the main window then
-// switches to, appending them there.
+// switches to (DatabaseLifecycle::carryPlannedRows), appending them there.
 
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@ namespace budget {
 struct PendingPlannedCopy {
   int targetPeriod = 0;          // 1-based
   std::unique_ptr<Ledger> rows;  // the planned rows to append there
+  bool moved = false;            // taken out of the loaded period
 };
 
 // The target period for a position in the list of all periods but the

@@ -485,7 +485,8 @@ void Tmain::editDictionary() { editDescriptionDictionary(session_, dictionaryEdi
 
 void Tmain::copyPlannedExpenses() {
   if (const auto copy = preparePlannedCopy(session_, optionsInteraction())) {
-    lifecycle_->switchPeriod(copy->targetPeriod, copy->rows.get());
+    // A failed save puts moved rows back into the period left.
+    if (!guarded([this, &copy] { lifecycle_->carryPlannedRows(*copy); })) refreshLedgerGrids();
   }
 }
 

@@ -171,21 +171,95 @@ TEST_F(LifecycleTest, PlannedRowsBeyondTheCapacityAreRefused) {
   EXPECT_EQ(ui.messages.shown().back().title, "Grosiwo");
 }
 
+// What "Kopiuj do ..." with "przenieść" hands over: the planned rows of the
+// loaded period, taken out of it.
+PendingPlannedCopy movePlanned(Session& session, int target, int rows) {
+  Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
+  for (int r = 0; r < rows; ++r) planned.append({"01-04-2011", 50.0 + r, 3, "buty"});
+  PendingPlannedCopy copy{target, std::make_unique<Ledger>(planned), true};
+  planned.clear();
+  session.periodModified = true;
+  return copy;
+}
+
+int plannedOnDisk(const std::string& file) {
+  auto period = std::make_unique<PeriodData>();
+  EXPECT_TRUE(readPeriodFile(file, *period));
+  return period->ledger(LedgerKind::Planowanie).count();
+}
+
+TEST_F(LifecycleTest, MovedPlannedRowsAreSavedInBothPeriodsAtOnce) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  ui.messages.answer({true});  // save the period left
+  lifecycle.carryPlannedRows(movePlanned(session, 1, 2));
+  EXPECT_EQ(session.currentPeriod, 1);
+  EXPECT_EQ(firstExpense(), 1.0);
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), 2);
+  EXPECT_FALSE(session.periodModified);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.0"), 2);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.1"), 0);
+  EXPECT_EQ(session.db().periodEntry(1).modifiedDate(), "15-03-2011");
+  EXPECT_EQ(session.db().periodEntry(2).modifiedDate(), "15-03-2011");
+  EXPECT_TRUE(ui.messages.allAnswersUsed());
+}
+
+TEST_F(LifecycleTest, MovedPlannedRowsWithTheSaveDeclinedArriveUnsaved) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  const std::string before[] = {common::readWholeFile(dir.dir() + "dom.0"),
+                                 common::readWholeFile(dir.dir() + "dom.1")};
+  ui.messages.answer({false});
+  lifecycle.carryPlannedRows(movePlanned(session, 1, 2));
+  EXPECT_EQ(session.currentPeriod, 1);
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), 2);
+  EXPECT_TRUE(session.periodModified);
+  // "Nie" drops the changes of the period left, the taking out of the rows too.
+  EXPECT_EQ(common::readWholeFile(dir.dir() + "dom.0"), before[0]);
+  EXPECT_EQ(common::readWholeFile(dir.dir() + "dom.1"), before[1]);
+}
+
+TEST_F(LifecycleTest, MovedPlannedRowsThatDoNotFitStayInThePeriodLeft) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  lifecycle.switchPeriod(1);
+  Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
+  while (planned.count() < kLedgerCapacity - 1) planned.append({"01-04-2011", 1.0, 3, "x"});
+  session.periodModified = true;
+  ui.messages.answer({true, true});  // save period 1 when leaving it, then period 2
+  lifecycle.switchPeriod(2);
+  lifecycle.carryPlannedRows(movePlanned(session, 1, 3));
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), kLedgerCapacity);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.0"), kLedgerCapacity);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.1"), 2);
+  EXPECT_EQ(shown().back(), "Za dużo danych w bazie");
+}
+
 TEST_F(LifecycleTest, PlannedRowsMovedToAnUnreadablePeriodComeBack) {
   writeDatabase(db(), 2);
   lifecycle.open(db());
-  Ledger& planned = session.period().ledger(LedgerKind::Planowanie);
-  planned.append({"01-04-2011", 50.0, 3, "buty"});
-  const Ledger moved = planned;  // what the copy dialog takes with "przenieść"
-  planned.clear();
-  session.periodModified = true;
   common::writeFileAtomically(dir.dir() + "dom.0", "uszkodzony");
-  ui.messages.answer({true});  // save the period left, now without its plans
-  lifecycle.switchPeriod(1, &moved);
+  lifecycle.carryPlannedRows(movePlanned(session, 1, 1));
   EXPECT_EQ(session.currentPeriod, 2);
   ASSERT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), 1);
   EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).row(0).description, "buty");
   EXPECT_TRUE(session.periodModified);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.1"), 0);
+  EXPECT_EQ(common::readWholeFile(dir.dir() + "dom.0"), "uszkodzony");
+}
+
+TEST_F(LifecycleTest, PlannedRowsMovedWhenTheSaveFailsComeBack) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  fs::remove(dir.dir() + "dom.snt");
+  fs::create_directory(dir.dir() + "dom.snt");  // cannot be replaced
+  ui.messages.answer({true});
+  EXPECT_THROW(lifecycle.carryPlannedRows(movePlanned(session, 1, 2)), common::FileError);
+  EXPECT_EQ(session.currentPeriod, 2);
+  EXPECT_EQ(session.period().ledger(LedgerKind::Planowanie).count(), 2);
+  EXPECT_TRUE(session.periodModified);
+  EXPECT_EQ(plannedOnDisk(dir.dir() + "dom.0"), 0);
+  EXPECT_EQ(session.db().periodEntry(1).modifiedDate(), "brak");
 }
 
 TEST_F(LifecycleTest, CancelledNewDatabaseLeavesNoFiles) {

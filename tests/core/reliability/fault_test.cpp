@@ -20,6 +20,7 @@
 #include "budget/data/database_files.h"
 #include "budget/data/settings.h"
 #include "budget/mainwin/database_options.h"
+#include "budget/mainwin/planned_copy.h"
 #include "tests/core/reliability/program_run.h"
 
 namespace {
@@ -162,6 +163,16 @@ const Writer kWriters[] = {
        options.selectPeriod(1);
        options.deletePeriod();
        return run.session.db().periodCount == 2;
+     }},
+    {"planned move",
+     [](ProgramRun& run, const fs::path&) {
+       run.session.period().ledger(LedgerKind::Planowanie).append({"07-01-2011", 4.0, 3, "plan"});
+       AgreeingOptions ui;
+       ui.copyChoice = PlannedCopyChoice{0, true};
+       const auto copy = preparePlannedCopy(run.session, ui);
+       run.ui.messages.answer({true});  // save the period left
+       run.lifecycle.carryPlannedRows(*copy);
+       return !run.session.periodModified && run.session.currentPeriod == 1;
      }},
     {"save as",
      [](ProgramRun& run, const fs::path& folder) {

@@ -101,11 +101,9 @@ void seedPlannedRows(ProgramRun& run) {
 }
 
 // Planned rows moved back and forth between two periods: each time they
-// are stamped and saved where they arrived, then moved on (the period left
-// is saved without them). A period file holds all of them with its own
-// stamp or none, and never both periods hold them. Between the save of the
-// period left and the next save they are only in memory, as any unsaved
-// change is.
+// are stamped and saved where they are, then moved on; the period left and
+// the one they arrive in are saved in one step. Whenever the kill comes,
+// exactly one period file holds all of them, stamped alike.
 TEST_F(KillTest, PlannedExpensesMovedBetweenPeriods) {
   writeMarkedDatabase(header, 2, 1000);
   {
@@ -115,7 +113,6 @@ TEST_F(KillTest, PlannedExpensesMovedBetweenPeriods) {
     seedPlannedRows(setup);
   }
   int lastStamp = 0;
-  int onTheirWay = 0;
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
     const pid_t child = startChild([&](int readyFd) {
@@ -133,7 +130,7 @@ TEST_F(KillTest, PlannedExpensesMovedBetweenPeriods) {
         const auto copy = preparePlannedCopy(run.session, optionsUi);
         if (!copy) ::_exit(4);
         run.ui.messages.answer({true});  // "Czy zapisać zmiany w edytowanym okresie ?"
-        run.lifecycle.switchPeriod(copy->targetPeriod, copy->rows.get());
+        run.lifecycle.carryPlannedRows(*copy);
       }
     });
     ASSERT_GT(child, 0);
@@ -146,22 +143,16 @@ TEST_F(KillTest, PlannedExpensesMovedBetweenPeriods) {
     for (int p = 1; p <= 2; ++p) {
       SCOPED_TRACE("period " + std::to_string(p));
       ASSERT_TRUE(readPeriodFile(periodFilePath(check.session.path, p), *period));
-      const double stamp = period->ledger(LedgerKind::Rozchod).row(0).amount;
-      lastStamp = std::max(lastStamp, static_cast<int>(stamp));
+      lastStamp = std::max(lastStamp, static_cast<int>(period->ledger(LedgerKind::Rozchod).row(0).amount));
       const Ledger& planned = period->ledger(LedgerKind::Planowanie);
       if (planned.empty()) continue;
       ++holders;
-      EXPECT_EQ(planned.count(), kPlannedRows);
-      for (const LedgerEntry& row : planned) ASSERT_EQ(row.amount, stamp);
+      ASSERT_EQ(planned.count(), kPlannedRows);
+      for (const LedgerEntry& row : planned) ASSERT_EQ(row.amount, planned.row(0).amount);
     }
-    EXPECT_LE(holders, 1) << "the planned rows are in both periods";
-    if (holders == 0) {  // so that the next kills have rows to move again
-      ++onTheirWay;
-      seedPlannedRows(check);
-    }
+    ASSERT_EQ(holders, 1) << "the planned rows are in both periods or in none";
   }
-  std::cout << kills << " kills while moving planned rows: " << onTheirWay
-            << " between the two saves, " << figures.finishedByJournal
+  std::cout << kills << " kills while moving planned rows: " << figures.finishedByJournal
             << " finished from the journal, " << figures.withTemporaryFiles
             << " left temporary files\n";
 }
