@@ -1,6 +1,6 @@
 // The three analysis tabs over a small period: what their grids and fields
 // show, the red negative values, the total-status day, copy and select all,
-// the orderings and the proportional columns.
+// the orderings and the proportional columns; when the four tabs are built.
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -11,14 +11,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
+#include "budget/analysis/ui/analysis_tabs.h"
 #include "budget/analysis/ui/budget_status_tab.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
+#include "budget/charts/ui/charts_tab.h"
 #include "budget/data/session.h"
 #include "common/cp1250.h"
 #include "common/ui/date_field.h"
@@ -232,6 +235,38 @@ class AnalysisTabsTest : public QObject {
       checkWidths(balance.grid(), kGroupGridFactors);
       checkWidths(status.grid(), kStatusGridFactors);
     }
+  }
+
+  // Each tab is built at its first entry, at its holder's first show or
+  // while idle, inside its holder, and forwards its buttons from then on.
+  void tabsAreBuiltInTheirHoldersAtEntryShowOrIdle() {
+    add(LedgerKind::Rozchod, "01-03-2011", 10.0, 1);
+    ui::AnalysisTabs tabs(*session_, fixed_.formats, messages_);
+    for (const int tab : ui::AnalysisTabs::kTabs) {
+      QVERIFY(tabs.tabPage(tab));
+      QVERIFY(!tabs.builtTab(tab));
+    }
+    tabs.enter(TabView::Balance);
+    QCOMPARE(tabs.tabPage(kBalanceTab)->findChild<QLineEdit*>("brozchod")->text(),
+             QString("10,00"));
+
+    QWidget* statusHolder = tabs.tabPage(kBudgetStatusTab);
+    statusHolder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(statusHolder));
+    QVERIFY(statusHolder->findChild<ui::BudgetStatusTab*>()->isVisible());
+    statusHolder->hide();
+
+    tabs.buildTabsWhenIdle();
+    QTRY_VERIFY(tabs.builtTab(kChartsTab));
+    QVERIFY(tabs.tabPage(kForecastTab)->findChild<ui::ForecastTab*>());
+    QVERIFY(tabs.tabPage(kChartsTab)->findChild<QRadioButton*>("rok"));
+
+    QSignalSpy print(&tabs, &ui::AnalysisTabs::printRequested);
+    QSignalSpy help(&tabs, &ui::AnalysisTabs::helpRequested);
+    tabs.forecast().findChild<QPushButton*>("drukuj")->click();
+    tabs.charts().findChild<QPushButton*>("pomoc")->click();
+    QCOMPARE(print.size(), 1);
+    QCOMPARE(help.size(), 1);
   }
 
  private:

@@ -248,10 +248,8 @@ class MainWindowTest : public QObject {
     budget::ui::Tmain window(setup());
     window.lifecycle().open(writeTwoPeriodDatabase(folder));
     auto* karta = window.findChild<QTabWidget*>("karta");
-    auto* yearChart = karta->widget(11)->findChild<QRadioButton*>("rok");
-    QVERIFY(!yearChart->isChecked());
-    karta->setCurrentIndex(11);
-    QVERIFY(yearChart->isChecked());
+    karta->setCurrentIndex(11);  // the tab is built at its first entry
+    QVERIFY(karta->widget(11)->findChild<QRadioButton*>("rok")->isChecked());
     QCOMPARE(karta->widget(11)->findChild<QLineEdit*>("mc")->text(), QString("03-2011"));
     karta->widget(11)->findChild<QRadioButton*>("bilansw")->click();
     karta->setCurrentIndex(0);

@@ -4,15 +4,13 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_tool_commands.h"
 #include "budget/ledgers/ui/qt_ledger_interaction.h"
 #include "budget/ledgers/ui/qt_ledger_tools_interaction.h"
+#include "common/ui/page_holder.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -23,25 +21,6 @@ std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(k
 
 // Buttons whose operations other parts of the program provide.
 constexpr LedgerButton kButtonsBuiltElsewhere[] = {LedgerButton::ShoppingList, LedgerButton::Print};
-
-// Stands in the notebook for a ledger page until its tab is first shown:
-// building the seven grids and button panels was most of the time it took
-// to open a database, and most sessions look at two or three ledgers.
-class PageHolder : public QWidget {
- public:
-  explicit PageHolder(std::function<void()> buildPage) : buildPage_(std::move(buildPage)) {
-    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    if (buildPage_) std::exchange(buildPage_, nullptr)();
-    QWidget::showEvent(event);
-  }
-
- private:
-  std::function<void()> buildPage_;
-};
 
 }  // namespace
 
@@ -73,7 +52,7 @@ LedgerTabs::LedgerTabs(Session& session, const common::Formats& formats,
 
 LedgerTabs::~LedgerTabs() {
   // Holders and pages the main window never took over are ours to delete.
-  for (const QPointer<QWidget>& holder : holders_) {
+  for (const QPointer<common::ui::PageHolder>& holder : holders_) {
     if (holder && !holder->parent()) delete holder.data();
   }
   for (const QPointer<LedgerPage>& page : pages_) {
@@ -112,21 +91,15 @@ LedgerPage* LedgerTabs::page(LedgerKind kind) {
   }
   page->rebuild();
   if (isBankLedger(kind)) accountInfoChanged(bankAccountIndex(kind));
-  if (QWidget* holder = holders_[slot(kind)]) {
-    holder->layout()->addWidget(page);
-    page->show();  // at once, not after the holder's first paint
-  }
+  if (common::ui::PageHolder* holder = holders_[slot(kind)]) holder->setPage(page);
   return page;
 }
 
 QWidget* LedgerTabs::tabPage(LedgerKind kind) {
-  QPointer<QWidget>& holder = holders_[slot(kind)];
+  QPointer<common::ui::PageHolder>& holder = holders_[slot(kind)];
   if (!holder) {
-    holder = new PageHolder([this, kind] { page(kind); });
-    if (LedgerPage* built = builtPage(kind)) {
-      holder->layout()->addWidget(built);
-      built->show();
-    }
+    holder = new common::ui::PageHolder([this, kind] { page(kind); });
+    if (LedgerPage* built = builtPage(kind)) holder->setPage(built);
   }
   return holder;
 }

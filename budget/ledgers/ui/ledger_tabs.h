@@ -26,6 +26,7 @@
 #include "budget/ledgers/ledger_tools_interaction.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "common/formats.h"
+#include "common/ui/page_holder.h"
 
 namespace common {
 class MessageDialogs;
@@ -125,7 +126,7 @@ class LedgerTabs : public QObject, private LedgerDisplay {
   LedgerToolCommands* tools_ = nullptr;
   std::array<LedgerModel*, kLedgerCount> models_{};
   std::array<QPointer<LedgerPage>, kLedgerCount> pages_{};
-  std::array<QPointer<QWidget>, kLedgerCount> holders_{};
+  std::array<QPointer<common::ui::PageHolder>, kLedgerCount> holders_{};
   std::map<LedgerButton, bool> buttonStates_;  // set through setButtonEnabled
   QTimer idleBuild_;                           // zero-interval: one page per idle turn
 };

@@ -18,13 +18,11 @@
 
 #include "budget/addons/ui/addon_commands.h"
 #include "budget/addons/ui/online_services.h"
-#include "budget/analysis/ui/budget_status_tab.h"
-#include "budget/analysis/ui/group_analysis_tab.h"
+#include "budget/analysis/ui/analysis_tabs.h"
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
-#include "budget/charts/ui/charts_tab.h"
 #include "budget/data/settings.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
@@ -216,22 +214,11 @@ void Tmain::replaceTabPage(int index, QWidget* page) {
 }
 
 void Tmain::buildAnalysisTabs() {
-  balanceTab_ = new BalanceTab(session_, formats_);
-  statusTab_ = new BudgetStatusTab(session_, formats_, *messages_);
-  forecastTab_ = new ForecastTab(session_, formats_);
-  replaceTabPage(kBalanceTab, balanceTab_);
-  replaceTabPage(kBudgetStatusTab, statusTab_);
-  replaceTabPage(kForecastTab, forecastTab_);
-  connect(balanceTab_, &BalanceTab::helpRequested, this, &Tmain::openHelp);
-  connect(statusTab_, &BudgetStatusTab::helpRequested, this, &Tmain::openHelp);
-  connect(forecastTab_, &ForecastTab::helpRequested, this, &Tmain::openHelp);
-  const auto openPrintPanel = [this] { guarded([this] { reports_->openPrintPanel(); }); };
-  connect(balanceTab_, &BalanceTab::printRequested, this, openPrintPanel);
-  connect(statusTab_, &BudgetStatusTab::printRequested, this, openPrintPanel);
-  connect(forecastTab_, &ForecastTab::printRequested, this, openPrintPanel);
-  chartsTab_ = new ChartsTab(session_, formats_);
-  replaceTabPage(kChartsTab, chartsTab_);
-  connect(chartsTab_, &ChartsTab::helpRequested, this, &Tmain::openHelp);
+  analysisTabs_ = std::make_unique<AnalysisTabs>(session_, formats_, *messages_);
+  for (const int tab : AnalysisTabs::kTabs) replaceTabPage(tab, analysisTabs_->tabPage(tab));
+  connect(analysisTabs_.get(), &AnalysisTabs::helpRequested, this, &Tmain::openHelp);
+  connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this,
+          [this] { guarded([this] { reports_->openPrintPanel(); }); });
 }
 
 void Tmain::buildLedgerTabs() {
@@ -289,6 +276,7 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
     if (ledgerTabs_) ledgerTabs_->stopBuildingPages();
+    if (analysisTabs_) analysisTabs_->stopBuildingTabs();
     for (QAction* action :
          {undoAction_, cutAction_, copyAction_, deleteAction_, selectAllAction_}) {
       action->setEnabled(false);
@@ -346,25 +334,7 @@ void Tmain::applyTabEntry(const TabEntry& entry) {
   if (entry.commands.undo) undoAction_->setEnabled(*entry.commands.undo);
   if (!session_.databaseOpen) return;
   if (const auto kind = currentLedger()) ledgerTabs_->enterTab(*kind);
-  switch (entry.view) {
-    case TabView::Balance:
-      balanceTab_->recompute();
-      balanceTab_->focusGrid();
-      break;
-    case TabView::BudgetStatus:
-      statusTab_->recompute();
-      statusTab_->focusGrid();
-      break;
-    case TabView::Forecast:
-      forecastTab_->recompute();
-      forecastTab_->focusGrid();
-      break;
-    case TabView::Charts:
-      chartsTab_->enter();
-      break;
-    default:
-      break;
-  }
+  analysisTabs_->enter(entry.view);
 }
 
 std::optional<LedgerKind> Tmain::currentLedger() const {
@@ -392,40 +362,16 @@ void Tmain::undoToggle() {
 void Tmain::copyFromCurrentTab() {
   if (const auto kind = currentLedger()) {
     ledgerTabs_->copy(*kind);
-    return;
-  }
-  switch (karta_->currentIndex()) {
-    case kBalanceTab:
-      balanceTab_->copySelection();
-      break;
-    case kBudgetStatusTab:
-      statusTab_->copySelection();
-      break;
-    case kForecastTab:
-      forecastTab_->copySelection();
-      break;
-    default:
-      break;
+  } else if (analysisTabs_) {
+    analysisTabs_->copySelection(karta_->currentIndex());
   }
 }
 
 void Tmain::selectAllOnCurrentTab() {
   if (const auto kind = currentLedger()) {
     ledgerTabs_->selectAll(*kind);
-    return;
-  }
-  switch (karta_->currentIndex()) {
-    case kBalanceTab:
-      balanceTab_->selectAll();
-      break;
-    case kBudgetStatusTab:
-      statusTab_->selectAll();
-      break;
-    case kForecastTab:
-      forecastTab_->selectAll();
-      break;
-    default:
-      break;
+  } else if (analysisTabs_) {
+    analysisTabs_->selectAll(karta_->currentIndex());
   }
 }
 
@@ -531,11 +477,12 @@ bool Tmain::event(QEvent* event) {
     QTimer::singleShot(0, this, &Tmain::runFirstPaint);
     return handled;
   }
-  // Once the database has been painted, the ledger pages not shown yet are
-  // built while nothing else is to be done.
+  // Once the database has been painted, the tabs not shown yet are built
+  // while nothing else is to be done.
   if (event->type() == QEvent::UpdateRequest && ledgerTabs_ && karta_->isVisible()) {
     const bool handled = QMainWindow::event(event);
     ledgerTabs_->buildPagesWhenIdle();
+    analysisTabs_->buildTabsWhenIdle();
     return handled;
   }
   // Hints go to the second status panel; leaving a control brings back the

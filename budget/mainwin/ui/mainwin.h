@@ -33,11 +33,8 @@ namespace budget::ui {
 class AddonCommands;
 class BackupCommands;
 class OnlineServices;
-class BalanceTab;
+class AnalysisTabs;
 class LedgerTabs;
-class BudgetStatusTab;
-class ChartsTab;
-class ForecastTab;
 class MainMenuTab;
 class NotebookCommands;
 class QtLifecycleInteraction;
@@ -147,10 +144,7 @@ class Tmain : public QMainWindow, public MainView {
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;
-  BalanceTab* balanceTab_ = nullptr;
-  BudgetStatusTab* statusTab_ = nullptr;
-  ForecastTab* forecastTab_ = nullptr;
-  ChartsTab* chartsTab_ = nullptr;
+  std::unique_ptr<AnalysisTabs> analysisTabs_;
   std::unique_ptr<LedgerTabs> ledgerTabs_;
   QWidget* intro1_ = nullptr;
   QWidget* intro2_ = nullptr;
