@@ -386,13 +386,13 @@ void DatabaseLifecycle::carryPlannedRows(const PendingPlannedCopy& copy) {
 }
 
 void DatabaseLifecycle::showLoadedPeriod(bool loaded) {
+  // The window shows the new period before the reminders are shown over it.
   view_.periodChanged();
-  // The grids show the new period before the reminders are shown over them.
+  view_.showDatabaseData();
   if (loaded && reminders_) {
     reminders_->periodLoaded();
     view_.refreshLedgerGrids();
   }
-  view_.showDatabaseData();
 }
 
 void DatabaseLifecycle::reportFullPlannedLedger() {

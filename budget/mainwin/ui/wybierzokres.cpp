@@ -36,7 +36,7 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
   layout->addWidget(okresy_);
   layout->addWidget(przeniesc_);
   layout->addLayout(buttons);
-  setFixedSize(380, 300);
+  setFixedSize(460, 300);  // wide enough for the caption in a window frame
 }
 
 std::optional<PlannedCopyChoice> TwybierzOkres::choose(const QStringList& periodNames) {
