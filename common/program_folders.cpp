@@ -24,6 +24,11 @@ fs::path xdgFolder(const Environment& env, const std::string& variable,
   return fs::path(home) / homeFallback;
 }
 
+bool isPortable(const fs::path& executableDir) {
+  std::error_code error;
+  return fs::exists(executableDir / kPortableMarkerFileName, error);
+}
+
 }  // namespace
 
 Environment systemEnvironment() {
@@ -51,9 +56,14 @@ fs::path ProgramFolders::installedFile(const fs::path& relative) const {
   return installDir / relative;
 }
 
+fs::path modulesFolder(const fs::path& executableDir) {
+  if (isPortable(executableDir)) return executableDir;
+  return (executableDir / GROSIWO_MODULES_FROM_BINDIR).lexically_normal();
+}
+
 ProgramFolders resolveProgramFolders(const fs::path& executableDir, const Environment& env) {
   std::error_code error;
-  if (fs::exists(executableDir / kPortableMarkerFileName, error))
+  if (isPortable(executableDir))
     return ProgramFolders{executableDir, executableDir, executableDir};
   const fs::path installDir = (executableDir / installedDataFromExecutable()).lexically_normal();
   ProgramFolders folders{

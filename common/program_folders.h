@@ -50,6 +50,10 @@ struct ProgramFolders {
   std::filesystem::path installedFile(const std::filesystem::path& relative) const;
 };
 
+// The folder of the parts loaded at their first use (the HTTP client): the
+// executable's folder for a portable copy, else <prefix>/lib/.../grosiwo.
+std::filesystem::path modulesFolder(const std::filesystem::path& executableDir);
+
 // Decides the folders for the executable's folder. For an installed copy it
 // creates the user folders "grosiwo" under $XDG_CONFIG_HOME (~/.config) and
 // $XDG_DATA_HOME (~/.local/share), and starts the user's settings file as a

@@ -1,6 +1,6 @@
 // The update check and the news against a local HTTP server on 127.0.0.1:
 // what the windows list, what is written where, and requests that stall,
-// redirect forever or send too much.
+// redirect forever or send too much; the HTTP module's loading.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "budget/addons/service_files.h"
+#include "budget/addons/ui/http_loader.h"
 #include "budget/addons/ui/http_transport.h"
 #include "budget/addons/ui/news.h"
 #include "budget/addons/ui/online_services.h"
@@ -263,6 +264,19 @@ class OnlineServicesTest : public QObject {
       QCOMPARE(window.status, std::string("Nastąpił błąd podczas zapisywania pliku na dysku (1)"));
     }
     QVERIFY(server_->requests().isEmpty());
+  }
+
+  // The program's own transport comes from the module beside the executable;
+  // without the module every request fails and the reason is reported.
+  void transportIsLoadedFromTheModulesFolder() {
+    server_->serve("news.txt", "z modułu\r\n");
+    const std::string address = server_->base() + "news.txt";
+    const auto loaded = budget::ui::loadHttpTransport(GROSIWO_BUILD_ROOT, kTestTimeoutMs);
+    QCOMPARE(loaded->get(address), std::optional<std::string>("z modułu\r\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Nie można wczytać modułu HTTP:"));
+    const auto missing = budget::ui::loadHttpTransport(dir_.path(), kTestTimeoutMs);
+    QCOMPARE(missing->get(address), std::nullopt);
+    QCOMPARE(server_->requests().size(), 1);
   }
 
   // The window disables OK and says "proszę czekać..." while the request

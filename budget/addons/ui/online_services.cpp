@@ -1,6 +1,9 @@
 #include "budget/addons/ui/online_services.h"
 
-#include "budget/addons/ui/http_transport.h"
+#include <QCoreApplication>
+#include <QFile>
+
+#include "budget/addons/ui/http_loader.h"
 #include "budget/addons/ui/news.h"
 #include "budget/addons/update_check.h"
 
@@ -12,16 +15,24 @@ OnlineServices::OnlineServices(SettingsFile& settings, const common::ProgramFold
       settings_(settings),
       folders_(folders),
       dialogParent_(dialogParent),
-      transport_(transport ? std::move(transport) : std::make_unique<QtHttpTransport>()) {}
+      transport_(std::move(transport)) {}
 
 OnlineServices::~OnlineServices() = default;
+
+HttpTransport& OnlineServices::transport() {
+  if (!transport_) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    transport_ = loadHttpTransport(common::modulesFolder(QFile::encodeName(programDir).toStdString()));
+  }
+  return *transport_;
+}
 
 TNews& OnlineServices::newsWindow() {
   if (!news_) {
     news_ = new TNews(
         [this](ServiceWindow& window) {
           ServiceFiles files(settings_.values.config.newsURL,
-                             folders_.writableFile(kDownloadFolder), *transport_, window);
+                             folders_.writableFile(kDownloadFolder), transport(), window);
           runNewsFetch(window, files, settings_.values.config.newsFileName);
         },
         dialogParent_);
@@ -34,7 +45,7 @@ Taktualizacja& OnlineServices::updateWindow() {
     update_ = new Taktualizacja(
         [this](ServiceWindow& window) {
           ServiceFiles files(settings_.values.config.newsURL,
-                             folders_.writableFile(kDownloadFolder), *transport_, window);
+                             folders_.writableFile(kDownloadFolder), transport(), window);
           runUpdateCheck(window, files, settings_, folders_);
         },
         dialogParent_);

@@ -23,8 +23,8 @@ class OnlineServices : public QObject {
   Q_OBJECT
 
  public:
-  // transport: the HTTP client; the program's own when null (tests pass one
-  // with short limits).
+  // transport: the HTTP client; when null, the program's own, loaded at the
+  // first request (tests pass one with short limits).
   OnlineServices(SettingsFile& settings, const common::ProgramFolders& folders,
                  QWidget* dialogParent, std::unique_ptr<HttpTransport> transport = nullptr);
   ~OnlineServices() override;
@@ -37,6 +37,8 @@ class OnlineServices : public QObject {
   void checkForUpdates();
 
  private:
+  HttpTransport& transport();
+
   SettingsFile& settings_;
   const common::ProgramFolders& folders_;
   QWidget* dialogParent_;

@@ -45,6 +45,7 @@ TEST(ProgramFolders, MarkerBesideTheExecutableKeepsEverythingThere) {
   EXPECT_EQ(folders.settingsFile(), install.bin / "grosiwo.ini");
   EXPECT_EQ(folders.writableFile("download"), install.bin / "download");
   EXPECT_EQ(folders.installedFile("porady.dat"), install.bin / "porady.dat");
+  EXPECT_EQ(common::modulesFolder(install.bin), install.bin);
   EXPECT_FALSE(fs::exists(dir.path() / "home"));
 }
 
@@ -72,6 +73,10 @@ TEST(ProgramFolders, WritableFolderWithoutMarkerIsAnInstalledCopy) {
     const auto folders = common::resolveProgramFolders(install.bin, fakeEnvironment(variables));
     EXPECT_FALSE(folders.portable()) << c.name;
     EXPECT_EQ(folders.installDir, dir.path() / "usr" / "share" / "grosiwo") << c.name;
+    EXPECT_TRUE(common::modulesFolder(install.bin)
+                    .string()
+                    .starts_with((dir.path() / "usr" / "lib").string()))
+        << c.name;
     EXPECT_EQ(folders.settingsFile(), dir.path() / c.config / "grosiwo.ini") << c.name;
     EXPECT_EQ(folders.dataDir, dir.path() / c.data) << c.name;
     EXPECT_TRUE(fs::is_directory(folders.configDir)) << c.name;
