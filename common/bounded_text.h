@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ class BoundedText {
   void assign(std::string_view text) {
     length_ = static_cast<std::uint8_t>(std::min(text.size(), N));
     std::copy_n(text.begin(), length_, chars_.begin());
+  }
+  // Takes a string[N] field as the files store it: a length byte, then N
+  // character bytes, all of them copied in one fixed-size move (those past
+  // the length are never read). A length above N counts as N.
+  void assignStored(const std::uint8_t* field) {
+    std::memcpy(chars_.data(), field + 1, N);
+    length_ = std::min(field[0], static_cast<std::uint8_t>(N));
   }
   void clear() { length_ = 0; }
 

@@ -66,12 +66,11 @@ void decodeRow(ConstBytes record, LedgerKind kind, LedgerEntry& row) {
   PaddedRecord plain{};
   std::copy_n(record.begin(), kRecordSize, plain.begin());
   transform(plain, kUnscrambling);
-  const ConstBytes fields(plain.data(), kRecordSize);
-  const std::string_view date = getText(fields, kDateAt, kDateLength);
-  row.date = date.empty() ? common::kDefaultRowDate : date;
+  row.date.assignStored(plain.data() + kDateAt);
+  if (row.date.empty()) row.date = common::kDefaultRowDate;
   row.amount = getDouble(record, kAmountAt);
   row.code = !hasCode(kind) ? 0 : record[kCodeAt] == 0 ? 1 : record[kCodeAt];
-  row.description = getText(fields, kDescriptionAt, kDescriptionLength);
+  row.description.assignStored(plain.data() + kDescriptionAt);
 }
 
 void encodeRow(const LedgerEntry& row, LedgerKind kind, Bytes record) {

@@ -14,8 +14,12 @@ void putText(Bytes record, std::size_t offset, std::size_t n, std::string_view t
 
 void putDouble(Bytes record, std::size_t offset, double value) {
   auto bits = std::bit_cast<std::uint64_t>(value);
-  for (std::size_t i = 0; i < 8; ++i, bits >>= 8) {
-    record[offset + i] = static_cast<std::uint8_t>(bits & 0xFF);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(record.data() + offset, &bits, sizeof bits);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i, bits >>= 8) {
+      record[offset + i] = static_cast<std::uint8_t>(bits & 0xFF);
+    }
   }
 }
 

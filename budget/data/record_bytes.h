@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -48,7 +49,11 @@ void putDouble(Bytes record, std::size_t offset, double value);
 // Inline: the period reader takes one per row.
 inline double getDouble(ConstBytes record, std::size_t offset) {
   std::uint64_t bits = 0;
-  for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | record[offset + i];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&bits, record.data() + offset, sizeof bits);  // one load
+  } else {
+    for (std::size_t i = 8; i-- > 0;) bits = (bits << 8) | record[offset + i];
+  }
   return std::bit_cast<double>(bits);
 }
 
