@@ -23,13 +23,9 @@ std::string gridCopyText(std::span<const std::array<std::string, N>> rows) {
   return text;
 }
 
-// Share of (grid width - 25) each column gets; the 25 pixels leave room for
-// the scroll bar.
+// Share of (grid width - 25) each column gets (proportionalColumnWidths in
+// budget/ledgers/grid_layout.h); the 25 pixels leave room for the scroll bar.
 inline constexpr std::array<double, 4> kGroupGridFactors = {0.4, 0.2, 0.2, 0.2};
 inline constexpr std::array<double, 3> kStatusGridFactors = {0.6, 0.2, 0.2};
-
-// Column widths: (width - 25) times each factor, to the nearest pixel with
-// halves going to the even neighbour; never below 0.
-std::vector<int> proportionalColumnWidths(int gridWidth, std::span<const double> factors);
 
 }  // namespace budget

@@ -9,10 +9,10 @@ constexpr int kScrollBarRoom = 25;
 constexpr int kRowsKeptInView = 22;
 }  // namespace
 
-std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<double> factors) {
+std::vector<int> proportionalColumnWidths(int gridWidth, std::span<const double> factors) {
   std::vector<int> widths;
   widths.reserve(factors.size());
-  const double room = gridWidth - kScrollBarRoom;
+  const double room = std::max(gridWidth - kScrollBarRoom, 0);
   // nearbyint rounds in the default mode, to nearest with ties to even.
   for (const double factor : factors)
     widths.push_back(static_cast<int>(std::nearbyint(room * factor)));
@@ -20,7 +20,8 @@ std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<d
 }
 
 std::array<int, 4> ledgerColumnWidths(int gridWidth) {
-  const auto widths = proportionalColumnWidths(gridWidth, {0.15, 0.17, 0.15, 0.53});
+  static constexpr std::array<double, 4> kFactors = {0.15, 0.17, 0.15, 0.53};
+  const auto widths = proportionalColumnWidths(gridWidth, kFactors);
   return {widths[0], widths[1], widths[2], widths[3]};
 }
 

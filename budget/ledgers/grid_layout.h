@@ -4,15 +4,16 @@
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace budget {
 
 // Widths (W - 25) x factor, each to the nearest whole pixel with a half going
-// to the even neighbour; the 25 pixels leave room for the scroll bar.
-std::vector<int> proportionalColumnWidths(int gridWidth, std::initializer_list<double> factors);
+// to the even neighbour, never below 0; the 25 pixels leave room for the
+// scroll bar.
+std::vector<int> proportionalColumnWidths(int gridWidth, std::span<const double> factors);
 
 // The four columns of a ledger grid: 0.15, 0.17, 0.15 and 0.53 of the room.
 std::array<int, 4> ledgerColumnWidths(int gridWidth);

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "budget/analysis/grid_text.h"
+#include "budget/ledgers/grid_layout.h"
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
 #include "budget/analysis/ui/analysis_tabs.h"

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "budget/analysis/grid_text.h"
+#include "budget/ledgers/grid_layout.h"
 #include "common/amount.h"
 #include "common/cp1250.h"
 #include "tests/core/analysis/period_fixture.h"
