@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/bench_database.h"
 #include "budget/backup/backup.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -39,17 +40,7 @@ class SilentInteraction : public LifecycleInteraction, public BackupInteraction 
   std::string folder_;
 };
 
-class NoView : public MainView {
- public:
-  void showDatabaseLook(bool) override {}
-  void showMainMenuTab() override {}
-  void setStatusText(std::string_view) override {}
-  void showDatabaseData() override {}
-  void refreshLedgerGrids() override {}
-  void refreshCurrentTab() override {}
-  void periodChanged() override {}
-  void recentDatabasesChanged() override {}
-};
+using bench::NoView;
 
 // 100 periods of 7 × 3999 rows: about 200 MB of period files.
 fs::path writeFullDatabase(const fs::path& dir) {
@@ -95,37 +86,38 @@ Fixture& fixture() {
   return shared;
 }
 
-void BM_BackupFullDatabase(benchmark::State& state) {
-  Fixture& files = fixture();
+// The full database opened as the program opens it.
+struct OpenedDatabase {
+  explicit OpenedDatabase(const Fixture& files)
+      : ui(files.target.string()),
+        settings{{}, files.root / "grosiwo.ini"},
+        lifecycle(session, formats, ui, view, settings) {
+    lifecycle.open(files.header.string());
+  }
   common::SystemClock clock;
-  common::Formats formats(clock, {});
-  SilentInteraction ui(files.target.string());
+  common::Formats formats{clock, {}};
+  SilentInteraction ui;
   NoView view;
-  SettingsFile settings{{}, files.root / "grosiwo.ini"};
+  SettingsFile settings;
   Session session;
-  DatabaseLifecycle lifecycle(session, formats, ui, view, settings);
-  lifecycle.open(files.header.string());
-  if (!session.databaseOpen) state.SkipWithError("the database did not open");
-  for (auto _ : state) makeBackup(session, formats, ui, view);
+  DatabaseLifecycle lifecycle;
+};
+
+void BM_BackupFullDatabase(benchmark::State& state) {
+  OpenedDatabase db(fixture());
+  if (!db.session.databaseOpen) state.SkipWithError("the database did not open");
+  for (auto _ : state) makeBackup(db.session, db.formats, db.ui, db.view);
 }
 
 // For comparison, the ordinary save of the loaded full period: the period,
 // the header, the shopping list and the notes as one crash-safe step.
 void BM_SaveFullPeriod(benchmark::State& state) {
-  Fixture& files = fixture();
-  common::SystemClock clock;
-  common::Formats formats(clock, {});
-  SilentInteraction ui(files.target.string());
-  NoView view;
-  SettingsFile settings{{}, files.root / "grosiwo.ini"};
-  Session session;
-  DatabaseLifecycle lifecycle(session, formats, ui, view, settings);
-  lifecycle.open(files.header.string());
-  if (!session.databaseOpen) state.SkipWithError("the database did not open");
+  OpenedDatabase db(fixture());
+  if (!db.session.databaseOpen) state.SkipWithError("the database did not open");
   for (auto _ : state) {
-    session.periodModified = true;
-    writePeriod(session, session.currentPeriod, SaveMode::WithoutQuestion,
-                static_cast<BackupInteraction&>(ui), formats);
+    db.session.periodModified = true;
+    writePeriod(db.session, db.session.currentPeriod, SaveMode::WithoutQuestion,
+                static_cast<BackupInteraction&>(db.ui), db.formats);
   }
 }
 

@@ -4,8 +4,24 @@
 // rows, the others empty.
 
 #include <filesystem>
+#include <string_view>
+
+#include "budget/mainwin/main_view.h"
 
 namespace bench {
+
+// A main window that shows nothing: the lifecycle without the Qt layer.
+class NoView : public budget::MainView {
+ public:
+  void showDatabaseLook(bool) override {}
+  void showMainMenuTab() override {}
+  void setStatusText(std::string_view) override {}
+  void showDatabaseData() override {}
+  void refreshLedgerGrids() override {}
+  void refreshCurrentTab() override {}
+  void periodChanged() override {}
+  void recentDatabasesChanged() override {}
+};
 
 // Writes "<name>.gwb" and its period files into dir; returns the header path.
 std::filesystem::path writeBenchDatabase(const std::filesystem::path& dir, const char* name,

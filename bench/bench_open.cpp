@@ -24,17 +24,7 @@ class SilentInteraction : public LifecycleInteraction {
   bool runNewDatabaseOptions() override { return false; }
 };
 
-class NoView : public MainView {
- public:
-  void showDatabaseLook(bool) override {}
-  void showMainMenuTab() override {}
-  void setStatusText(std::string_view) override {}
-  void showDatabaseData() override {}
-  void refreshLedgerGrids() override {}
-  void refreshCurrentTab() override {}
-  void periodChanged() override {}
-  void recentDatabasesChanged() override {}
-};
+using bench::NoView;
 
 void BM_OpenLargeDatabase(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "grosiwo-bench-open";
