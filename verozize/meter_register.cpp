@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "common/amount.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
 
@@ -125,6 +126,17 @@ double ParseMeterValue(std::string_view text) {
 
 int CompareMeterDates(std::string_view a, std::string_view b) {
   return static_cast<int>(common::compareDateText(a, b));
+}
+
+std::optional<std::string> meterValueFromField(std::string_view typed) {
+  if (typed.find_first_of("+-") != std::string_view::npos || !common::readAmount(typed)) {
+    return std::nullopt;
+  }
+  std::string digits;
+  for (const char c : typed) {
+    if (c != ' ' && c != '\t' && c != '\xA0') digits += c;  // \xA0: no-break space
+  }
+  return digits;
 }
 
 }  // namespace verozize

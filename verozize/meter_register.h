@@ -74,6 +74,13 @@ std::string defaultKindName(int k);
 // blank or a letter gives 0. An empty text throws MeterValueError.
 double ParseMeterValue(std::string_view text);
 
+// The text of the value field as ParseMeterValue is given it: the blanks
+// between digit groups dropped ("15 020,5" is "15020,5"); an empty or blank
+// text stays empty, for ParseMeterValue to fail on. Nothing for a text that
+// cannot be read as a counter state (a sign, a letter, a second separator,
+// too many digits), which the field refuses rather than store 0.
+std::optional<std::string> meterValueFromField(std::string_view typed);
+
 // 0 when a is earlier than b, 1 when the same day, 2 when later, 6 when
 // either date cannot be read (digits at positions 1-2, 4-5, 7-10).
 int CompareMeterDates(std::string_view a, std::string_view b);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,9 +16,11 @@
 
 namespace verozize::ui {
 
-Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats, QWidget* parent)
+Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats,
+                 common::MessageDialogs& messages, QWidget* parent)
     : QDialog(parent),
       data_(data),
+      messages_(messages),
       rodzaj_(new QComboBox),
       data_field_(new common::ui::DateField(formats, "data")),
       wartosc_(new QLineEdit) {
@@ -34,10 +35,6 @@ Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats, QWid
   connect(calendar, &QShortcut::activated, data_field_->calendarButton(), &QToolButton::click);
   wartosc_->setObjectName("wartosc");
   wartosc_->setToolTip("Wprowadź stan licznika");
-  // Digits and at most two decimals: what the register keeps, so nothing
-  // typed is turned into something else.
-  wartosc_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(R"(\d*([.,]\d{0,2})?)"), wartosc_));
 
   auto* ok = new QPushButton("&OK");
   ok->setObjectName("ok");
@@ -82,8 +79,18 @@ std::optional<ReadingInput> Tedycja::editReading(const ReadingInput& initial) {
   rodzaj_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
   const int kind = rodzaj_->currentIndex() >= 0 ? rodzaj_->currentIndex() + 1 : initial.kind;
-  return ReadingInput{kind, data_field_->dateText(),
-                      common::ui::fromQt(wartosc_->text())};
+  return ReadingInput{kind, data_field_->dateText(), acceptedValue_};
+}
+
+void Tedycja::accept() {
+  const auto value = meterValueFromField(common::ui::fromQt(wartosc_->text()));
+  if (!value) {
+    messages_.showInfo("Niepoprawna kwota", "Uwaga");
+    wartosc_->setFocus();
+    return;
+  }
+  acceptedValue_ = *value;
+  QDialog::accept();
 }
 
 }  // namespace verozize::ui

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "common/formats.h"
+#include "common/messages.h"
 #include "verozize/register_flows.h"
 
 class QComboBox;
@@ -20,14 +21,21 @@ class Tedycja : public QDialog, public ReadingEditor {
   Q_OBJECT
 
  public:
-  Tedycja(const MeterRegister& data, const common::Formats& formats, QWidget* parent = nullptr);
+  Tedycja(const MeterRegister& data, const common::Formats& formats,
+          common::MessageDialogs& messages, QWidget* parent = nullptr);
 
   // Fills the kind list with kinds 1..30 and the fields from the reading,
   // and returns what "&OK" confirmed.
   std::optional<ReadingInput> editReading(const ReadingInput& initial) override;
 
+ protected:
+  // A value that cannot be read keeps the dialog open with "Niepoprawna kwota".
+  void accept() override;
+
  private:
   const MeterRegister& data_;
+  common::MessageDialogs& messages_;
+  std::string acceptedValue_;
   QComboBox* rodzaj_;
   common::ui::DateField* data_field_;
   QLineEdit* wartosc_;

@@ -49,7 +49,7 @@ TmainForm::TmainForm(std::filesystem::path folder, const common::Formats& format
       flows_(std::make_unique<RegisterFlows>(store_, *messages_, formats)),
       model_(new RegisterModel(store_.data(), formats.decimalSeparator(), this)),
       tabDane_(new QTableView),
-      edycja_(new Tedycja(store_.data(), formats, this)),
+      edycja_(new Tedycja(store_.data(), formats, *messages_, this)),
       edycjagrup_(new Tedycjagrup(store_.data(), *messages_, formats, this)) {
   setObjectName("TmainForm");
   setWindowTitle("Verozize 2.0");

@@ -114,6 +114,23 @@ TEST(ParseMeterValue, AnEmptyTextFails) {
   EXPECT_THROW(ParseMeterValue(","), MeterValueError);
 }
 
+TEST(MeterValueField, BlanksBetweenGroupsAreDroppedAndUnreadableTextsRefused) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> given;
+  } cases[] = {
+      {"15 020,5", "15020,5"}, {"1\xA0" "000.25", "1000.25"}, {" 12 ", "12"},
+      {"", ""},                {"  ", ""},                    {"7,129", "7,129"},
+      {"-3", std::nullopt},    {"+3", std::nullopt},          {"12a", std::nullopt},
+      {"1,2,3", std::nullopt}, {",", std::nullopt},           {"1 0 0 0 0 0 0 0 0 0 0 0 0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(meterValueFromField(c.typed), c.given);
+  }
+  EXPECT_DOUBLE_EQ(ParseMeterValue(*meterValueFromField("15 020,5")), 15020.5);
+}
+
 TEST(CompareMeterDates, ComparesDigitsWhateverTheSeparators) {
   EXPECT_EQ(CompareMeterDates("31-12-2004", "01-01-2005"), 0);
   EXPECT_EQ(CompareMeterDates("01-01-2005", "31-12-2004"), 2);

@@ -155,6 +155,24 @@ class VerozizeWindowTest : public QObject {
     QCOMPARE(window_->grid()->model()->rowCount(), 1);
   }
 
+  void valuesWithBlanksAreTakenAndUnreadableOnesRefused() {
+    addThroughEditor(0, "15 020,5");
+    QCOMPARE(data().reading(1).value(), 15020.5);
+    answerInTurn({{"Tedycja",
+                   [&](QDialog* d) {
+                     d->findChild<QLineEdit*>("wartosc")->setText("-3");
+                     click(d, "ok");
+                   }},
+                  {"TinfoForm",
+                   [](QDialog* d) {
+                     QCOMPARE(d->findChild<QLabel*>("komunikat")->text(), QString("Niepoprawna kwota"));
+                     click(d, "ok");
+                   }},
+                  {"Tedycja", press("anuluj")}},
+                 [&] { window_->addReading(); });
+    QCOMPARE(data().count(), 1);
+  }
+
   void cutAnsweredNoKeepsTheRowsButFillsTheClipboard() {
     addThroughEditor(0, "100");
     addThroughEditor(1, "7,25");
