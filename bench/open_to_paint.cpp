@@ -1,6 +1,6 @@
 // Whole-process start-up benchmark on a real X server (run it under Xvfb):
-// starts each program in turn, times the start → window mapped → last paint
-// (the screen stays quiet for a set time), reads the peak memory and the CPU
+// starts each program in turn, times the start → window mapped → first paint
+// → last paint (the screen stays quiet for a set time), reads the peak memory and the CPU
 // time, optionally sends key strokes (tab switches) and times their repaint,
 // then ends the program. The programs are interleaved run by run and the
 // medians are printed with their ratios to the first program.
@@ -57,6 +57,7 @@ struct Program {
 
 struct Run {
   double mappedMs = 0;
+  double firstPaintMs = 0;  // the first damage once a window was mapped
   double paintedMs = 0;
   double cpuMs = 0;  // of the program until its last paint
   double peakMb = 0;
@@ -115,7 +116,7 @@ class ScreenWatch {
   ~ScreenWatch() { XCloseDisplay(display_); }
 
   // Handles what has arrived; updates the times of the first map and the
-  // last damage.
+  // first and last damage.
   void drain(std::optional<Clock::time_point>& mapped, Clock::time_point& lastDamage) {
     while (XPending(display_) > 0) {
       XEvent event;
@@ -126,6 +127,7 @@ class ScreenWatch {
         window_ = event.xmap.window;
       } else if (event.type == damageEvent_ + XDamageNotify) {
         lastDamage = now;
+        if (mapped && !firstDamage_) firstDamage_ = now;
       }
     }
   }
@@ -137,7 +139,11 @@ class ScreenWatch {
     poll(&fd, 1, std::max(timeoutMs, 0));
   }
 
-  void forgetWindow() { window_ = 0; }
+  void forgetWindow() {
+    window_ = 0;
+    firstDamage_.reset();
+  }
+  std::optional<Clock::time_point> firstDamage() const { return firstDamage_; }
 
   // Without a window manager nothing makes the program's window active, and
   // Qt takes no shortcut keys until it is.
@@ -168,6 +174,7 @@ class ScreenWatch {
   Display* display_ = nullptr;
   Window root_ = 0;
   Window window_ = 0;
+  std::optional<Clock::time_point> firstDamage_;
   int damageEvent_ = 0;
 };
 
@@ -226,6 +233,7 @@ std::optional<Run> runOnce(ScreenWatch& screen, const Program& program, const Op
   }
   Run run;
   run.mappedMs = msSince(started, *mapped);
+  run.firstPaintMs = msSince(started, screen.firstDamage().value_or(*painted));
   run.paintedMs = msSince(started, *painted);
   run.cpuMs = cpuMsOf(pid);
   if (!program.keys.empty()) {
@@ -287,22 +295,24 @@ void printResults(const Options& options, const std::vector<std::vector<Run>>& r
     for (const Run& run : runs[p]) values.push_back(field(run));
     return median(values);
   };
+  const double refFirst = medianOf(0, [](const Run& r) { return r.firstPaintMs; });
   const double refPaint = medianOf(0, [](const Run& r) { return r.paintedMs; });
   const double refPeak = medianOf(0, [](const Run& r) { return r.peakMb; });
-  std::printf("%-14s %5s %9s %10s %8s %9s %7s %7s\n", "program", "runs", "mapped", "painted",
-              "cpu", "peak MB", "paint×", "peak×");
+  std::printf("%-14s %5s %9s %9s %10s %8s %9s %7s %7s %7s\n", "program", "runs", "mapped",
+              "1st paint", "painted", "cpu", "peak MB", "1st×", "paint×", "peak×");
   for (std::size_t p = 0; p < options.programs.size(); ++p) {
     if (runs[p].empty()) {
       std::printf("%-14s no complete run\n", options.programs[p].name.c_str());
       continue;
     }
+    const double first = medianOf(p, [](const Run& r) { return r.firstPaintMs; });
     const double painted = medianOf(p, [](const Run& r) { return r.paintedMs; });
     const double peak = medianOf(p, [](const Run& r) { return r.peakMb; });
-    std::printf("%-14s %5zu %7.1fms %8.1fms %6.1fms %9.1f %7.2f %7.2f\n",
+    std::printf("%-14s %5zu %7.1fms %7.1fms %8.1fms %6.1fms %9.1f %7.2f %7.2f %7.2f\n",
                 options.programs[p].name.c_str(), runs[p].size(),
-                medianOf(p, [](const Run& r) { return r.mappedMs; }), painted,
-                medianOf(p, [](const Run& r) { return r.cpuMs; }), peak, painted / refPaint,
-                peak / refPeak);
+                medianOf(p, [](const Run& r) { return r.mappedMs; }), first, painted,
+                medianOf(p, [](const Run& r) { return r.cpuMs; }), peak, first / refFirst,
+                painted / refPaint, peak / refPeak);
     for (std::size_t k = 0; k < options.programs[p].keys.size(); ++k) {
       std::printf("%-14s   key %-12s repainted after %6.1f ms (median)\n", "",
                   options.programs[p].keys[k].c_str(),

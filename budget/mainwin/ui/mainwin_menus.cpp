@@ -207,6 +207,11 @@ void Tmain::buildToolbar() {
       {"b12", "Drukowanie", "document-print", "drukowanie", true},
       {"b11", "Pomoc", "help-contents", "pomoc", false},
   };
+  // Without a desktop's theme Qt names "hicolor", the theme of last resort
+  // that only holds the icons applications install for themselves: it never
+  // has these, and looking through it cost about 4 ms at every start.
+  const QString theme = QIcon::themeName();
+  const bool themeMayHaveIcons = !theme.isEmpty() && theme != QLatin1String("hicolor");
   for (const Button& button : buttons) {
     if (!button.name) {
       bar->addSeparator();
@@ -214,7 +219,7 @@ void Tmain::buildToolbar() {
     }
     // The desktop's icon theme first; otherwise the program's own drawing,
     // so that every button keeps an icon of its own on any desktop.
-    const QIcon icon = QIcon::hasThemeIcon(button.themeIcon)
+    const QIcon icon = themeMayHaveIcons && QIcon::hasThemeIcon(button.themeIcon)
                            ? QIcon::fromTheme(button.themeIcon)
                            : QIcon(QString(":/icons/%1.svg").arg(button.ownIcon));
     QAction* action = bar->addAction(icon, button.hint);
