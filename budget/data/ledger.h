@@ -1,9 +1,9 @@
 #pragma once
 // One ledger of a period: rows in the order they were added, inserted or
-// last sorted, held in a fixed table of 3999 rows.
+// last sorted, held in a table of 3999 rows.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "common/bounded_text.h"
@@ -44,20 +44,31 @@ struct LedgerEntry {
   Description description;
 };
 
+// The table's room is taken at the first row and never initialised: rows
+// are written as they are added, so memory the system has not been written
+// to stays unused and an empty or short ledger costs little. Copies copy the
+// rows in use only.
 class Ledger {
  public:
+  Ledger() = default;
+  Ledger(const Ledger& other);
+  Ledger& operator=(const Ledger& other);
+  Ledger(Ledger&& other) noexcept;
+  Ledger& operator=(Ledger&& other) noexcept;
+  ~Ledger() = default;
+
   int count() const { return count_; }
   bool empty() const { return count_ == 0; }
   bool full() const { return count_ >= kLedgerCapacity; }
 
   // Rows are indexed from 0 to count() - 1.
-  const LedgerEntry& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
-  LedgerEntry& row(int index) { return rows_[static_cast<std::size_t>(index)]; }
+  const LedgerEntry& row(int index) const { return rows_.get()[index]; }
+  LedgerEntry& row(int index) { return rows_.get()[index]; }
 
   // Appends a row; false (and nothing changes) when the ledger is full.
   bool append(const LedgerEntry& entry);
   // Appends a row for the caller to fill in place, every field of it: the
-  // slot still holds what it held before. The file reader fills 28,000 rows
+  // slot holds whatever it held before. The file reader fills 28,000 rows
   // this way. nullptr (and nothing changes) when the ledger is full.
   LedgerEntry* appendUnset();
   // Inserts a row before index; false when the ledger is full.
@@ -66,13 +77,19 @@ class Ledger {
   void erase(int first, int last);
   void clear() { count_ = 0; }
 
-  const LedgerEntry* begin() const { return rows_.data(); }
-  const LedgerEntry* end() const { return rows_.data() + count_; }
-  LedgerEntry* begin() { return rows_.data(); }
-  LedgerEntry* end() { return rows_.data() + count_; }
+  const LedgerEntry* begin() const { return rows_.get(); }
+  const LedgerEntry* end() const { return rows_.get() + count_; }
+  LedgerEntry* begin() { return rows_.get(); }
+  LedgerEntry* end() { return rows_.get() + count_; }
 
  private:
-  std::array<LedgerEntry, kLedgerCapacity> rows_{};
+  struct ReturnRoom {
+    void operator()(LedgerEntry* rows) const;
+  };
+  // The table, taken now if the ledger has none yet.
+  LedgerEntry* room();
+
+  std::unique_ptr<LedgerEntry, ReturnRoom> rows_;
   int count_ = 0;
 };
 

@@ -72,6 +72,26 @@ TEST(Ledger, InsertsAndErasesKeepingOrder) {
   EXPECT_EQ(ledger.count(), 8);
 }
 
+// The undo snapshot and the copied planned rows are copies: each keeps its
+// own rows whatever happens to the other.
+TEST(Ledger, CopiesAreIndependentOfTheirSource) {
+  Ledger source;
+  for (int i = 0; i < 3; ++i) source.append({"01-01-2011", double(i), 1, "wiersz"});
+  Ledger copy = source;
+  source.row(0).amount = 99.0;
+  source.erase(1, 2);
+  ASSERT_EQ(copy.count(), 3);
+  EXPECT_EQ(copy.row(0).amount, 0.0);
+  EXPECT_EQ(copy.row(2).description.view(), "wiersz");
+  copy = Ledger();  // an empty ledger empties the copy
+  EXPECT_TRUE(copy.empty());
+  copy = source;
+  ASSERT_EQ(copy.count(), 1);
+  EXPECT_EQ(copy.row(0).amount, 99.0);
+  const Ledger moved = std::move(copy);
+  EXPECT_EQ(moved.count(), 1);
+}
+
 TEST(Period, ClearingLedgersKeepsFixedSlots) {
   auto period = std::make_unique<PeriodData>();
   period->ledger(LedgerKind::Rozchod).append({});
