@@ -316,11 +316,14 @@ class LedgerGridsTest : public QObject {
     page->show();
     page->grid()->resize(625, 300);
     QCOMPARE(page->grid()->columnWidth(0), 90);
-    QCOMPARE(page->grid()->columnWidth(1), 102);
-    // "Grupa wydatków" keeps its whole title, taking the room from the description.
-    const int title = page->grid()->horizontalHeader()->sectionSizeHint(2);
-    QCOMPARE(page->grid()->columnWidth(2), std::max(90, title));
-    QCOMPARE(page->grid()->columnWidth(3), 318 - (std::max(90, title) - 90));
+    // "Wartość w PLN" and "Grupa wydatków" keep their whole titles, taking the
+    // room from the description.
+    const QHeaderView* titles = page->grid()->horizontalHeader();
+    const int amount = std::max(102, titles->sectionSizeHint(1));
+    const int group = std::max(90, titles->sectionSizeHint(2));
+    QCOMPARE(page->grid()->columnWidth(1), amount);
+    QCOMPARE(page->grid()->columnWidth(2), group);
+    QCOMPARE(page->grid()->columnWidth(3), 318 - (amount - 102) - (group - 90));
   }
 
   void bankTabsShowTheAccountStripAndTheirButtons() {
