@@ -95,6 +95,23 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(cell(incomeModel, 0, 2).trimmed(), QString());
   }
 
+  // A flow may take rows out and ask a question before the grid is
+  // refreshed: the grid still shows the old row count, and the model must
+  // not read past the ledger's rows (a ledger given an empty one may have
+  // no room at all).
+  void modelNeverReadsPastTheRowsOfTheLedger() {
+    auto& planned = session_->period().ledger(LedgerKind::Planowanie);
+    planned.append(row("01-03-2011", 5, 3, "buty"));
+    planned.append(row("02-03-2011", 6, 3, "kurtka"));
+    tabs_->refreshAll();
+    const auto* model = tabs_->model(LedgerKind::Planowanie);
+    planned = budget::Ledger();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(cell(model, 1, 3), QString());
+    tabs_->refreshAll();
+    QCOMPARE(model->rowCount(), 0);
+  }
+
   void modelPassesTheTesterThroughAdditionsEditsAndRebuilds() {
     auto* model = tabs_->model(LedgerKind::Ror1);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);

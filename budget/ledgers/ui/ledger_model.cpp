@@ -52,8 +52,14 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
     return {};
   }
   switch (role) {
-    case Qt::DisplayRole:
-      return cellDisplay(session_.period().ledger(kind_).row(index.row()), index.column());
+    case Qt::DisplayRole: {
+      // Until the grid is told, it may still show rows the ledger has just
+      // dropped (a flow taking rows out and asking a question before the
+      // grid is refreshed): those cells stay blank, never read past the rows.
+      const Ledger& ledger = session_.period().ledger(kind_);
+      if (index.row() >= ledger.count()) return {};
+      return cellDisplay(ledger.row(index.row()), index.column());
+    }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(columnAlignment(index.column()));
     default:
