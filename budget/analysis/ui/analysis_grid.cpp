@@ -9,6 +9,7 @@
 
 #include "budget/analysis/grid_text.h"
 #include "budget/ledgers/grid_layout.h"
+#include "common/ui/silver_header.h"
 
 namespace budget::ui {
 namespace {
@@ -43,9 +44,10 @@ AnalysisGrid::AnalysisGrid(std::vector<double> columnFactors, int rowHeight, QWi
   verticalHeader()->setMinimumSectionSize(height);
   verticalHeader()->setDefaultSectionSize(height);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  horizontalHeader()->setHighlightSections(false);
-  horizontalHeader()->setStyleSheet(
-      QStringLiteral("QHeaderView::section { background-color: silver; color: black; }"));
+  auto* columns = new common::ui::SilverHeader(this);
+  setHorizontalHeader(columns);
+  columns->setSectionsClickable(true);  // as the table's own header is
+  columns->setHighlightSections(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 

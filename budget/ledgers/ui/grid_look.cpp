@@ -1,15 +1,14 @@
 #include "budget/ledgers/ui/grid_look.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
 
 #include "common/ui/grid_wheel.h"
+#include "common/ui/silver_header.h"
 
 namespace budget::ui {
 
@@ -36,35 +35,6 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(alignment) | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     painter->restore();
-  }
-};
-
-// Column titles in black on silver with a gray line right and below, drawn
-// here: a style sheet on each grid's header held about 60 KB. The titles keep
-// the program's ordinary font; the grid's smaller one is for the rows.
-class GridHeader : public QHeaderView {
- public:
-  explicit GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-    setFont(QApplication::font());
-  }
-
- protected:
-  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
-    if (!rect.isValid()) return;
-    painter->save();
-    painter->fillRect(rect, QColor(0xc0, 0xc0, 0xc0));
-    painter->setPen(QColor(0x80, 0x80, 0x80));
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    QStyleOptionHeader option;
-    initStyleOptionForIndex(&option, logicalIndex);
-    option.rect = rect.adjusted(0, 0, -1, -1);
-    option.palette.setColor(QPalette::ButtonText, Qt::black);
-    style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
-    painter->restore();
-  }
-  QSize sectionSizeFromContents(int logicalIndex) const override {
-    return QHeaderView::sectionSizeFromContents(logicalIndex) + QSize(1, 1);  // the lines
   }
 };
 
@@ -100,7 +70,7 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setDefaultSectionSize(gridRowHeight(grid));
 
-  auto* columns = new GridHeader(grid);
+  auto* columns = new common::ui::SilverHeader(grid);
   grid->setHorizontalHeader(columns);
   columns->setSectionResizeMode(QHeaderView::Interactive);
   columns->setStretchLastSection(false);
