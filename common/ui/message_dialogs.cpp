@@ -5,17 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
 namespace common::ui {
 namespace {
-
-QLabel* headerBand(const QString& word) {
-  auto* header = new QLabel(word);
-  header->setObjectName("naglowek");
-  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return header;
-}
 
 }  // namespace
 
@@ -34,7 +28,7 @@ MessageDialogBase::MessageDialogBase(const QString& header, QWidget* parent)
   // A small fixed window: sized to its message at every showing.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(0, 0, 0, 8);
-  layout->addWidget(headerBand(header));
+  layout->addWidget(common::ui::dialogBand(header));
   auto* body = new QVBoxLayout;
   body->setContentsMargins(16, 8, 16, 0);
   body->addWidget(text_, 1);

@@ -6,13 +6,6 @@
 
 namespace verozize::ui {
 
-QLabel* makeBanner(const QString& text) {
-  auto* banner = new QLabel(text);
-  banner->setObjectName("naglowek");
-  banner->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return banner;
-}
-
 Tpytanie::Tpytanie(QWidget* parent) : TDpytanie(parent) { setObjectName("Tpytanie"); }
 
 TinfoForm::TinfoForm(QWidget* parent) : Tdinformacja(parent) { setObjectName("TinfoForm"); }

@@ -11,8 +11,6 @@ class QWidget;
 
 namespace verozize::ui {
 
-// A black band with a white word across the top of a dialog.
-QLabel* makeBanner(const QString& text);
 
 // "Zdecyduj": a question line, an optional second line, "&Tak" and "&Nie".
 class Tpytanie : public common::ui::TDpytanie {

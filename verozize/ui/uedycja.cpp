@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 #include "verozize/ui/dialogs.h"
 
@@ -54,7 +55,7 @@ Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats,
   buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 8);
-  layout->addWidget(makeBanner("Edycja stanu licznika"));
+  layout->addWidget(common::ui::dialogBand("Edycja stanu licznika"));
   auto* body = new QVBoxLayout;
   body->setContentsMargins(12, 8, 12, 0);
   body->addLayout(form);

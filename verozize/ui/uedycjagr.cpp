@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 #include "verozize/ui/dialogs.h"
@@ -173,7 +174,7 @@ Tedycjagrup::Tedycjagrup(MeterRegister& data, common::MessageDialogs& messages,
   body->addLayout(side);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 8);
-  layout->addWidget(makeBanner("Rodzaje liczników - edycja"));
+  layout->addWidget(common::ui::dialogBand("Rodzaje liczników - edycja"));
   layout->addLayout(body);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 #include "verozize/ui/dialogs.h"
 
@@ -87,7 +88,7 @@ void ChartSurface::paintEvent(QPaintEvent*) {
 Twykrespaint::Twykrespaint(char decimalSeparator, QWidget* parent)
     : QDialog(parent),
       decimalSeparator_(decimalSeparator),
-      title_(makeBanner({})),
+      title_(common::ui::dialogBand({})),
       surface_(new ChartSurface),
       footer_(new QLabel) {
   setObjectName("Twykrespaint");

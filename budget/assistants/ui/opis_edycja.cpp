@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
@@ -66,7 +67,7 @@ TopisEdycja::TopisEdycja(common::MessageDialogs& messages, QWidget* parent)
   body->addLayout(edits, 1);
   body->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Edycja słownika opisów operacji"));
+  layout->addWidget(common::ui::dialogBand("Edycja słownika opisów operacji"));
   layout->addLayout(body, 1);
   layout->addLayout(bottom);
   resize(520, 420);

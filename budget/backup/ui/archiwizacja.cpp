@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 
 namespace budget::ui {
 
@@ -53,7 +54,7 @@ Tarchiwizacja::Tarchiwizacja(QWidget* parent)
 
   auto* buttons = okCancelRow(this, "  &OK    ", "  Anuluj   ");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Tworzenie kopii bezpieczeństwa danych"));
+  layout->addWidget(common::ui::dialogBand("Tworzenie kopii bezpieczeństwa danych"));
   layout->addWidget(new QLabel("Wskaż miejsce gdzie ma zostać umieszczona kopia:"));
   layout->addWidget(katalog_, 1);
   layout->addWidget(dysk_);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
@@ -25,7 +26,7 @@ Tdialogblokujacy::Tdialogblokujacy(QWidget* parent)
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &Tdialogblokujacy::accept);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Podaj hasło dostępu"));
+  layout->addWidget(common::ui::dialogBand("Podaj hasło dostępu"));
   layout->addWidget(haslo1_);
   layout->addWidget(ok, 0, Qt::AlignCenter);
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 
 namespace budget::ui {
 namespace {
@@ -30,7 +31,7 @@ TopcjeProgramu::TopcjeProgramu(QWidget* parent)
   setModal(true);
   auto* buttons = okCancelRow(this, "    &OK       ", "   Anuluj     ");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Opcje programu"));
+  layout->addWidget(common::ui::dialogBand("Opcje programu"));
   layout->addWidget(PokazujPoradeDnia_);
   layout->addWidget(pytajOostatniaBaze_);
   layout->addWidget(pytajPrzedZamknieciem_);

@@ -13,6 +13,7 @@
 
 #include "budget/ledgers/bank_accounts.h"
 #include "common/ui/date_field.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
@@ -141,7 +142,7 @@ TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
   body->addLayout(buttons);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(dialogBand("Wprowadź informacje o Rachunku Bankowym"));
+  layout->addWidget(common::ui::dialogBand("Wprowadź informacje o Rachunku Bankowym"));
   layout->addLayout(body);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   for (QWidget* field : {static_cast<QWidget*>(termin_->edit()), static_cast<QWidget*>(nazwa_),

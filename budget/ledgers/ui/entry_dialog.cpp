@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/list_popup.h"
 #include "common/ui/qtext.h"
@@ -26,13 +27,6 @@ QFrame* greyStrip() {
   return strip;
 }
 
-QLabel* dialogBand(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setObjectName("naglowek");
-  label->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return label;
-}
-
 void frameDialog(QDialog* dialog, const QString& band, QLayout* body) {
   auto* middle = new QHBoxLayout;
   middle->setContentsMargins(0, 0, 0, 0);
@@ -42,7 +36,7 @@ void frameDialog(QDialog* dialog, const QString& band, QLayout* body) {
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(dialogBand(band));
+  layout->addWidget(common::ui::dialogBand(band));
   layout->addLayout(middle, 1);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

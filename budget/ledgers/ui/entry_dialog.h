@@ -97,8 +97,6 @@ class EntryDialog : public QDialog {
   common::ui::QtMessageDialogs refusals_;
 };
 
-// The black band with white bold text at the top of the dialogs.
-QLabel* dialogBand(const QString& text);
 
 // The grey strip down the left side of the dialogs.
 QFrame* greyStrip();

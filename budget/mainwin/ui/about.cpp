@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
+
 namespace budget::ui {
 
 // From the pictures rendered from grosiwo.svg (packaging/icons): the window
@@ -23,8 +25,7 @@ TFabout::TFabout(QWidget* parent) : QDialog(parent) {
   auto* picture = new QLabel;
   picture->setObjectName("ikona");
   picture->setPixmap(programIcon().pixmap(64, 64));
-  auto* header = new QLabel("O programie ");
-  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  auto* header = common::ui::dialogBand("O programie ");
   auto* name = new QLabel("Grosiwo 6.0.6 Max");
   name->setStyleSheet("font-weight: bold; font-size: 14pt;");
   auto* link = new QLabel("<a href=\"https://grosiwo.pl\">https://grosiwo.pl</a>");

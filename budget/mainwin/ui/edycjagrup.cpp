@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
@@ -83,7 +84,7 @@ Tedycjagrup::Tedycjagrup(std::function<void()> openHelp, QWidget* parent)
   body->addWidget(grid_, 1);
   body->addLayout(side);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Edycja grup wydatków"));
+  layout->addWidget(common::ui::dialogBand("Edycja grup wydatków"));
   layout->addLayout(body);
   resize(520, 460);
 }

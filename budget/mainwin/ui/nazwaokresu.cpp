@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 
 namespace budget::ui {
@@ -19,7 +20,7 @@ Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineE
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Podaj nazwę okresu księgowania"));
+  layout->addWidget(common::ui::dialogBand("Podaj nazwę okresu księgowania"));
   layout->addWidget(nazwa_);
   layout->addWidget(ok, 0, Qt::AlignCenter);
   nazwa_->setMinimumWidth(320);

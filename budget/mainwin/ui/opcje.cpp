@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
@@ -53,7 +54,7 @@ Topcjebazy::Topcjebazy(std::function<void()> openHelp, QWidget* parent)
   body->addWidget(buildFields(), 1);
   body->addWidget(buildButtons(openHelp));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Modyfikuj opcje bazy danych"));
+  layout->addWidget(common::ui::dialogBand("Modyfikuj opcje bazy danych"));
   layout->addLayout(body);
   resize(600, 440);
 }

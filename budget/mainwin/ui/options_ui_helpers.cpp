@@ -7,13 +7,6 @@
 
 namespace budget::ui {
 
-QLabel* dialogHeader(const QString& text) {
-  auto* header = new QLabel(text);
-  header->setObjectName("naglowek");
-  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return header;
-}
-
 QPushButton* dialogButton(const QString& caption, const char* name, const QString& hint) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);

@@ -12,8 +12,6 @@
 
 namespace budget::ui {
 
-// The black band with a white bold header text.
-QLabel* dialogHeader(const QString& text);
 
 // A button with its caption, object name and hint.
 QPushButton* dialogButton(const QString& caption, const char* name, const QString& hint = {});

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 
 namespace budget::ui {
@@ -15,8 +16,7 @@ Tpodajhaslo::Tpodajhaslo(QWidget* parent)
   setObjectName("Tpodajhaslo");
   setWindowTitle("Grosiwo Max");
   setModal(true);
-  auto* header = new QLabel("Podaj hasło dostępu");
-  header->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  auto* header = common::ui::dialogBand("Podaj hasło dostępu");
   haslo1_->setObjectName("haslo1");
   common::ui::makePasswordField(haslo1_);
   haslo1_->setMaxLength(10);

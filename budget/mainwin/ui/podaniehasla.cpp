@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 
 namespace budget::ui {
@@ -42,7 +43,7 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
   buttons->addWidget(cancel);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(dialogHeader("Wpisz hasło i jego potwierdzenie"));
+  layout->addWidget(common::ui::dialogBand("Wpisz hasło i jego potwierdzenie"));
   layout->addLayout(fields);
   layout->addLayout(buttons);
   haslo_->setMinimumWidth(200);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_band.h"
 
 namespace budget::ui {
 namespace {
@@ -36,7 +37,7 @@ Tusuwaniebazy::Tusuwaniebazy(QWidget* parent)
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  layout->addWidget(dialogHeader("Usuwanie bazy danych"));
+  layout->addWidget(common::ui::dialogBand("Usuwanie bazy danych"));
   layout->addWidget(new QLabel("Za chwilę baza danych:"));
   layout->addWidget(database_);
   layout->addWidget(new QLabel("której użytkownikiem jest:"));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "budget/notebook/ui/notebook_widgets.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -98,7 +99,7 @@ Tterminplan::Tterminplan(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(notebookBand("Na bieżącą datę zaplanowano następujący wydatek"));
+  layout->addWidget(common::ui::dialogBand("Na bieżącą datę zaplanowano następujący wydatek"));
   layout->addLayout(body);
   makeFixedToolWindow(this, "Przypomnienie");
 }

@@ -14,6 +14,7 @@
 
 #include "budget/notebook/ui/notebook_widgets.h"
 #include "budget/notebook/ui/shopping_models.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/grid_wheel.h"
 #include "common/ui/qtext.h"
 
@@ -59,7 +60,7 @@ Tlistazakupow::Tlistazakupow(ShoppingList& list, common::MessageDialogs& message
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(notebookBand("Edytuj listę zakupów"));
+  layout->addWidget(common::ui::dialogBand("Edytuj listę zakupów"));
   layout->addLayout(body);
   makeFixedToolWindow(this, "Lista zakupów");
 

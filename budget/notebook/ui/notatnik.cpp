@@ -12,6 +12,7 @@
 
 #include "budget/notebook/ui/notebook_widgets.h"
 #include "common/ui/date_field.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 
@@ -96,7 +97,7 @@ void Tnotatnik::buildLayout() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(notebookBand("Edytuj notatki"));
+  layout->addWidget(common::ui::dialogBand("Edytuj notatki"));
   layout->addLayout(body);
   setTabOrder(termin_->edit(), termin_->calendarButton());
   setTabOrder(termin_->calendarButton(), number_);

@@ -7,13 +7,6 @@
 
 namespace budget::ui {
 
-QLabel* notebookBand(const QString& text) {
-  auto* label = new QLabel(text);
-  label->setObjectName("naglowek");
-  label->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return label;
-}
-
 QPushButton* notebookButton(const QString& caption, const char* name, const QString& hint) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);

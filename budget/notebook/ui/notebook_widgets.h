@@ -11,8 +11,6 @@ class QPushButton;
 
 namespace budget::ui {
 
-// The black band with white bold text.
-QLabel* notebookBand(const QString& text);
 
 // A button with its caption, object name and hint (also the status text).
 QPushButton* notebookButton(const QString& caption, const char* name, const QString& hint = {});

@@ -9,6 +9,7 @@
 
 #include "budget/notebook/notebook_text.h"
 #include "budget/notebook/ui/notebook_widgets.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -50,7 +51,7 @@ Tshownotatka::Tshownotatka(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(notebookBand("Notatka na dziś"));
+  layout->addWidget(common::ui::dialogBand("Notatka na dziś"));
   layout->addLayout(body);
   makeFixedToolWindow(this, "Notatka");
 

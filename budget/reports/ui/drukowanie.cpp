@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -38,13 +39,6 @@ constexpr ItemSpec kItems[] = {
     {PrintItem::ListaZakupow, "listazakupow", "Lista zakupów"},
     {PrintItem::Notatnik, "notatnik", "Notatnik"},
 };
-
-QLabel* bandLabel(const QString& text) {
-  auto* band = new QLabel(text);
-  band->setObjectName("naglowek");
-  band->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
-  return band;
-}
 
 QCheckBox* checkBox(const char* name, const char* caption, bool checked, QWidget* parent) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
@@ -106,7 +100,7 @@ Tdrukuj::Tdrukuj(const common::Formats& formats, QWidget* parent)
   body->addLayout(buttons);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
-  root->addWidget(bandLabel(QStringLiteral("Wybierz dane do wydrukowania")));
+  root->addWidget(common::ui::dialogBand(QStringLiteral("Wybierz dane do wydrukowania")));
   root->addLayout(body);
   root->setSizeConstraint(QLayout::SetFixedSize);
   showOwnDates(false);

@@ -17,6 +17,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/ui/dialog_band.h"
+
 namespace budget::ui {
 namespace {
 
@@ -51,9 +53,7 @@ ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
   setObjectName(objectName);
   setWindowTitle(QStringLiteral("Eksport danych"));
   setModal(true);
-  auto* band = new QLabel(banner);
-  band->setObjectName("naglowek");
-  band->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  auto* band = common::ui::dialogBand(banner);
 
   auto* ok = new QPushButton(QStringLiteral("&OK"));
   ok->setObjectName("ok");
