@@ -234,7 +234,7 @@ void Tmain::buildLedgerTabs() {
   connect(ledgerTabs_.get(), &LedgerTabs::showLedgerRequested, this,
           [this](LedgerKind kind) { showTab(ledgerTabIndex(kind)); });
   connect(ledgerTabs_.get(), &LedgerTabs::copyPlannedRequested, this,
-          [this] { guarded([this] { copyPlannedExpenses(); }); });
+          &Tmain::copyPlannedExpenses);
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
@@ -430,10 +430,13 @@ void Tmain::exportGroups() { exportGroupNames(session_, optionsInteraction()); }
 void Tmain::editDictionary() { editDescriptionDictionary(session_, dictionaryEditor()); }
 
 void Tmain::copyPlannedExpenses() {
-  if (const auto copy = preparePlannedCopy(session_, optionsInteraction())) {
-    // A failed save puts moved rows back into the period left.
-    if (!guarded([this, &copy] { lifecycle_->carryPlannedRows(*copy); })) refreshLedgerGrids();
-  }
+  const bool done = guarded([this] {
+    if (const auto copy = preparePlannedCopy(session_, optionsInteraction())) {
+      lifecycle_->carryPlannedRows(*copy);
+    }
+  });
+  // A failed save put moved rows back into the period left.
+  if (!done) refreshLedgerGrids();
 }
 
 void Tmain::openHelp() {

@@ -109,6 +109,17 @@ class KillTest : public ::testing::Test {
   TempDir dir;
   std::string header = dir.dir() + "dom.gwb";
 
+  // A child program that opens the database (or ends with status 3) and
+  // hands it to work, which calls signalReady where the part to kill begins.
+  pid_t startProgram(const std::function<void(ProgramRun& run, int readyFd)>& work) {
+    return startChild([&](int readyFd) {
+      ProgramRun run(dir.path());
+      run.lifecycle.open(header);
+      if (!run.session.databaseOpen) ::_exit(3);
+      work(run, readyFd);
+    });
+  }
+
   std::chrono::microseconds randomDelay(int maxMicroseconds) {
     return std::chrono::microseconds(
         std::uniform_int_distribution<int>(0, maxMicroseconds)(random));

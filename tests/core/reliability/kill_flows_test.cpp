@@ -51,10 +51,7 @@ TEST_F(KillTest, SaveAsOntoTwoCopiesInTurn) {
   int copiesOpened = 0;
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
-    const pid_t child = startChild([&](int readyFd) {
-      ProgramRun run(dir.path());
-      run.lifecycle.open(header);
-      if (!run.session.databaseOpen) ::_exit(3);
+    const pid_t child = startProgram([&](ProgramRun& run, int readyFd) {
       signalReady(readyFd);
       for (int generation = lastGeneration + 1;; ++generation) {
         stampGeneration(run, generation);
@@ -115,10 +112,7 @@ TEST_F(KillTest, PlannedExpensesMovedBetweenPeriods) {
   int lastStamp = 0;
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
-    const pid_t child = startChild([&](int readyFd) {
-      ProgramRun run(dir.path());
-      run.lifecycle.open(header);
-      if (!run.session.databaseOpen) ::_exit(3);
+    const pid_t child = startProgram([&](ProgramRun& run, int readyFd) {
       AgreeingOptions optionsUi;
       optionsUi.copyChoice = PlannedCopyChoice{0, true};
       signalReady(readyFd);
@@ -164,11 +158,8 @@ TEST_F(KillTest, DeletingADatabase) {
   int cutMidway = 0;
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
-    const pid_t child = startChild([&](int readyFd) {
-      writeMarkedDatabase(header, 3, 300);
-      ProgramRun run(dir.path());
-      run.lifecycle.open(header);
-      if (!run.session.databaseOpen) ::_exit(3);
+    writeMarkedDatabase(header, 3, 300);
+    const pid_t child = startProgram([&](ProgramRun& run, int readyFd) {
       AgreeingOptions optionsUi;
       optionsUi.deletionConfirmed = true;
       DatabaseOptions options(run.session, run.fixed.formats, optionsUi);

@@ -24,10 +24,7 @@ TEST_F(KillTest, SavesOfAFullPeriod) {
   int advanced = 0;
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
-    const pid_t child = startChild([&](int readyFd) {
-      ProgramRun run(dir.path());
-      run.lifecycle.open(header);
-      if (!run.session.databaseOpen) ::_exit(3);
+    const pid_t child = startProgram([&](ProgramRun& run, int readyFd) {
       signalReady(readyFd);
       for (int generation = lastGeneration + 1;; ++generation) {
         stampGeneration(run, generation);
@@ -66,10 +63,7 @@ TEST_F(KillTest, AddingAndDeletingPeriods) {
   KillFigures figures;
   for (int kill = 0; kill < kills; ++kill) {
     const unsigned childSeed = random();
-    const pid_t child = startChild([&](int readyFd) {
-      ProgramRun run(dir.path());
-      run.lifecycle.open(header);
-      if (!run.session.databaseOpen) ::_exit(3);
+    const pid_t child = startProgram([&](ProgramRun& run, int readyFd) {
       AgreeingOptions optionsUi;
       DatabaseOptions options(run.session, run.fixed.formats, optionsUi);
       std::mt19937 choice(childSeed);
