@@ -18,6 +18,16 @@
 namespace budget::ui {
 namespace {
 
+// The program's own drawing of a toolbar button, at the toolbar's size and
+// its double.
+QIcon ownToolbarIcon(const char* name) {
+  QIcon icon;
+  for (const char* size : {"24x24", "48x48"}) {
+    icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), QLatin1String(name)));
+  }
+  return icon;
+}
+
 struct ViewEntry {
   const char* caption;
   QKeySequence shortcut;
@@ -185,7 +195,7 @@ void Tmain::buildToolbar() {
     const char* name;
     const char* hint;
     const char* themeIcon;
-    const char* ownIcon;  // in the program's resources, under ":/icons/"
+    const char* ownIcon;
     bool needsDatabase;
   };
   const Button buttons[] = {
@@ -221,7 +231,7 @@ void Tmain::buildToolbar() {
     // so that every button keeps an icon of its own on any desktop.
     const QIcon icon = themeMayHaveIcons && QIcon::hasThemeIcon(button.themeIcon)
                            ? QIcon::fromTheme(button.themeIcon)
-                           : QIcon(QString(":/icons/%1.svg").arg(button.ownIcon));
+                           : ownToolbarIcon(button.ownIcon);
     QAction* action = bar->addAction(icon, button.hint);
     action->setObjectName(button.name);
     action->setToolTip(button.hint);
