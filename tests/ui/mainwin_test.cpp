@@ -423,6 +423,48 @@ class MainWindowTest : public QObject {
     QVERIFY2(message->isEmpty(), qPrintable(*message));
   }
 
+  // A database named on the command line is open before the window has
+  // painted, so its first paint shows the data, with neither the tip of the
+  // day nor a start-up question; a message on the way (here: the database is
+  // open in another window) finds the window already shown behind it.
+  void startupOpensTheCommandLineDatabaseBeforeTheFirstPaint() {
+    const std::string folder = dir_.dir() + "start/";
+    std::filesystem::create_directories(folder);
+    const std::string header = writeTwoPeriodDatabase(folder);
+    auto withDatabase = [&] {
+      budget::ui::TmainSetup s = setup();
+      s.commandLineDatabase = header;
+      return s;
+    };
+    QStringList dialogs;
+    const auto closeDialogs = [&dialogs](QWidget* window, bool* windowShown) {
+      QTimer::singleShot(0, window, [&dialogs, window, windowShown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        if (auto* text = dialog->findChild<QLabel*>("komunikat")) dialogs << text->text();
+        else dialogs << dialog->objectName();
+        if (windowShown) *windowShown = window->isVisible();
+        dialog->close();
+      });
+    };
+    budget::ui::Tmain first(withDatabase());
+    closeDialogs(&first, nullptr);
+    first.showAtStart();
+    QVERIFY(first.session().databaseOpen);
+    QCOMPARE(first.session().currentPeriod, 2);
+    QVERIFY(first.findChild<QTabWidget*>("karta")->isVisibleTo(&first));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs, QStringList{});
+
+    budget::ui::Tmain second(withDatabase());
+    bool shownBehind = false;
+    closeDialogs(&second, &shownBehind);
+    second.showAtStart();
+    QCOMPARE(dialogs, QStringList{"Baza danych jest już otwarta w innym oknie programu Grosiwo."});
+    QVERIFY(shownBehind);
+    QVERIFY(!second.session().databaseOpen);
+  }
+
   void startupWithTheTipSwitchedOffOnlyAsks() {
     std::ofstream(dir_.path() / "grosiwo.ini") << "[OPTIONS]\r\nPokazujPoradeDnia=0\r\n";
     budget::ui::Tmain window(setup());

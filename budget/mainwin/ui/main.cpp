@@ -41,6 +41,6 @@ int main(int argc, char* argv[]) {
   app.setErrorReporter([&window](std::string_view text, std::string_view title) {
     window.messages().showInfo(text, title);
   });
-  window.show();
+  window.showAtStart();
   return app.exec();
 }

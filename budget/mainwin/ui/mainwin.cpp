@@ -461,6 +461,11 @@ bool Tmain::guarded(const std::function<void()>& action) {
   }
 }
 
+void Tmain::showAtStart() {
+  show();
+  if (setup_.commandLineDatabase) runFirstPaint();
+}
+
 void Tmain::runFirstPaint() {
   if (!firstPaint_) return;
   firstPaint_ = false;

@@ -72,6 +72,11 @@ class Tmain : public QMainWindow, public MainView {
   void periodChanged() override;
   void recentDatabasesChanged() override;
 
+  // Shows the window at program start. A database named on the command line
+  // is opened at once, before the event loop paints the window, so that its
+  // first paint already shows the data; a question asked on the way runs a
+  // dialog, in whose event loop the window paints first.
+  void showAtStart();
   // The start-up steps of the first paint; runs once.
   void runFirstPaint();
 
