@@ -268,7 +268,11 @@ void IniFile::modify(const std::function<void(IniDocument&)>& change) {
   }
   IniDocument document = IniDocument::parse(old);
   change(document);
-  writeFileAtomically(file_, document.text());
+  // Settings are saved at every opening of a database, mostly unchanged: an
+  // unchanged file is left alone rather than written and synced again.
+  const std::string text = document.text();
+  if (readable && text == old) return;
+  writeFileAtomically(file_, text);
 }
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "common/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -147,6 +148,27 @@ TEST(IniFile, WritesChangeOneKeyAndKeepEveryOtherLine) {
     IniFile(file).writeString(c.section, c.key, c.value);
     EXPECT_EQ(common::readWholeFile(file), c.after) << c.name;
   }
+}
+
+// A write that changes nothing leaves the file itself in place (a rewrite
+// would replace it by a new file); one that changes a value replaces it.
+TEST(IniFile, WriteOfTheValueAlreadyStoredLeavesTheFileAlone) {
+  testing_support::TempDir dir;
+  const fs::path file = dir.path() / "grosiwo.ini";
+  const std::string text = "[REOPEN]\r\nF1=/home/ala/dom.gwb\r\n";
+  writeText(file, text);
+  const auto fileId = [&file] {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0);
+    return status.st_ino;
+  };
+  const auto before = fileId();
+  IniFile(file).writeString("reopen", "F1", "/home/ala/dom.gwb");
+  EXPECT_EQ(fileId(), before);
+  EXPECT_EQ(common::readWholeFile(file), text);
+  IniFile(file).writeString("REOPEN", "F1", "/home/ala/inna.gwb");
+  EXPECT_NE(fileId(), before);
+  EXPECT_EQ(common::readWholeFile(file), "[REOPEN]\r\nF1=/home/ala/inna.gwb\r\n");
 }
 
 TEST(IniFile, MissingFileReadsDefaultsAndIsNotCreatedByReading) {
