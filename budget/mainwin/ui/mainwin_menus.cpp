@@ -18,14 +18,10 @@
 namespace budget::ui {
 namespace {
 
-// The program's own drawing of a toolbar button, at the toolbar's size and
-// its double.
+// The program's own drawing of a toolbar button, at the toolbar's size (Qt
+// adds the name@2x.png beside it on a screen that scales by two).
 QIcon ownToolbarIcon(const char* name) {
-  QIcon icon;
-  for (const char* size : {"24x24", "48x48"}) {
-    icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), QLatin1String(name)));
-  }
-  return icon;
+  return QIcon(QStringLiteral(":/icons/toolbar/%1.png").arg(QLatin1String(name)));
 }
 
 struct ViewEntry {

@@ -4,14 +4,16 @@
 //
 //   render_toolbar_icons SVG_FOLDER
 //
-// Writes SVG_FOLDER/24x24/<name>.png and SVG_FOLDER/48x48/<name>.png (the
-// toolbar's size and its double, for screens that scale by two).
+// Writes SVG_FOLDER/toolbar/<name>.png at the toolbar's size, and
+// <name>@2x.png beside it at double the size, which Qt takes on screens that
+// scale by two.
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,10 +26,9 @@ int main(int argc, char** argv) {
   for (const QFileInfo& svg : folder.entryInfoList({"*.svg"}, QDir::Files)) {
     if (svg.baseName() == QLatin1String("grosiwo")) continue;  // the program icon
     const QIcon icon(svg.filePath());
-    for (const int size : {24, 48}) {
-      const QString sizeFolder = QStringLiteral("%1x%1").arg(size);
-      folder.mkpath(sizeFolder);
-      const QString out = folder.filePath(sizeFolder + '/' + svg.baseName() + ".png");
+    folder.mkpath("toolbar");
+    for (const auto& [size, suffix] : {std::pair{24, ""}, std::pair{48, "@2x"}}) {
+      const QString out = folder.filePath("toolbar/" + svg.baseName() + suffix + ".png");
       if (!icon.pixmap(QSize(size, size)).toImage().save(out, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         return 1;
