@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,10 +57,20 @@ MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
   innedane_->setFixedHeight(60);
   biezacyokres_->setObjectName("biezacyokres");
   okresNazwa_->setObjectName("OkresNazwa");
-  okresNazwa_->setStyleSheet("color: red; font-weight: bold; font-size: 12pt;");
+  // Font and colour set directly: a style sheet would bring Qt's style-sheet
+  // machinery into the first paint of every database.
+  QFont nameFont = okresNazwa_->font();
+  nameFont.setPointSize(12);
+  nameFont.setBold(true);
+  okresNazwa_->setFont(nameFont);
+  QPalette namePalette = okresNazwa_->palette();
+  namePalette.setColor(QPalette::WindowText, Qt::red);
+  okresNazwa_->setPalette(namePalette);
 
   auto* title = new QLabel("Informacje o bazie:");
-  title->setStyleSheet("font-weight: bold;");
+  QFont titleFont = title->font();
+  titleFont.setBold(true);
+  title->setFont(titleFont);
   auto* dataForm = new QFormLayout;
   dataForm->addRow("Użytkownik:", uzytkownik_);
   dataForm->addRow("Inne dane:", innedane_);
