@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -53,7 +55,52 @@ class RecordReader {
 
 enum class BlockResult { Complete, ReadError, TooManyRows };
 
-BlockResult readLedgerBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+// Hands out a period file's records in order, reading the file a block of
+// records at a time into a buffer it reuses: reading a full period (2 MB)
+// whole would take as much memory again, only to copy it into the ledgers.
+// Stops at the longest period file, as a whole read would.
+class FileRecordReader {
+ public:
+  explicit FileRecordReader(const std::string& path) : in_(path, std::ios::binary) {
+    failed_ = !in_;
+  }
+  bool failed() const { return failed_; }
+  bool atEnd() { return !fill(); }
+  std::optional<ConstBytes> next() {
+    if (!fill() || held_ - position_ < kPeriodRecordSize) return std::nullopt;
+    const ConstBytes record = ConstBytes(buffer_).subspan(position_, kPeriodRecordSize);
+    position_ += kPeriodRecordSize;
+    return record;
+  }
+
+ private:
+  static constexpr std::size_t kBlockRecords = 512;
+
+  // True when a byte is left to hand out; reads the next block once the
+  // buffer's records are handed out. A cut record stays where it is: the
+  // file ends there (blocks are whole records until the end).
+  bool fill() {
+    if (position_ < held_) return true;
+    if (failed_ || read_ >= kLongestPeriodFile) return false;
+    const std::size_t wanted = std::min(buffer_.size(), kLongestPeriodFile - read_);
+    in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(wanted));
+    held_ = static_cast<std::size_t>(in_.gcount());
+    position_ = 0;
+    read_ += held_;
+    failed_ = in_.bad();
+    return !failed_ && held_ > 0;
+  }
+
+  std::ifstream in_;
+  std::array<std::uint8_t, kBlockRecords * kPeriodRecordSize> buffer_{};
+  std::size_t held_ = 0;
+  std::size_t position_ = 0;
+  std::size_t read_ = 0;
+  bool failed_ = false;
+};
+
+template <typename Reader>
+BlockResult readLedgerBlock(Reader& reader, PeriodData& period, LedgerKind kind) {
   Ledger& ledger = period.ledger(kind);
   ledger.clear();
   while (const auto record = reader.next()) {
@@ -65,7 +112,8 @@ BlockResult readLedgerBlock(RecordReader& reader, PeriodData& period, LedgerKind
   return BlockResult::ReadError;
 }
 
-bool readFixedIncomes(RecordReader& reader, PeriodData& period) {
+template <typename Reader>
+bool readFixedIncomes(Reader& reader, PeriodData& period) {
   for (FixedIncome& slot : period.fixedIncomes) {
     const auto record = reader.next();
     if (!record) return false;
@@ -84,7 +132,8 @@ bool readFixedIncomes(RecordReader& reader, PeriodData& period) {
 // Files of older versions end after Ror1: they hold no fixed expenses, so
 // the slots are emptied (group code 0) rather than left as the period loaded
 // before had them.
-bool readFixedExpenses(RecordReader& reader, PeriodData& period) {
+template <typename Reader>
+bool readFixedExpenses(Reader& reader, PeriodData& period) {
   for (FixedExpense& slot : period.fixedExpenses) slot = FixedExpense{};
   if (reader.atEnd()) return true;
   for (FixedExpense& slot : period.fixedExpenses) {
@@ -100,12 +149,14 @@ bool readFixedExpenses(RecordReader& reader, PeriodData& period) {
   return true;
 }
 
-bool readRequiredBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+template <typename Reader>
+bool readRequiredBlock(Reader& reader, PeriodData& period, LedgerKind kind) {
   return readLedgerBlock(reader, period, kind) == BlockResult::Complete;
 }
 
 // Ror2 and Ror3 may be cut short: they keep the rows read so far.
-bool readOptionalBlock(RecordReader& reader, PeriodData& period, LedgerKind kind) {
+template <typename Reader>
+bool readOptionalBlock(Reader& reader, PeriodData& period, LedgerKind kind) {
   return readLedgerBlock(reader, period, kind) != BlockResult::TooManyRows;
 }
 
@@ -248,6 +299,21 @@ bool areSavedSlots(RecordReader& reader, Check isSaved) {
   return true;
 }
 
+template <typename Reader>
+bool decodeRecords(Reader& reader, PeriodData& period) {
+  for (LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi}) {
+    if (!readRequiredBlock(reader, period, kind)) return false;
+  }
+  if (reader.atEnd()) {
+    period.ledger(LedgerKind::Planowanie).clear();
+  } else if (!readRequiredBlock(reader, period, LedgerKind::Planowanie)) {
+    return false;
+  }
+  return readFixedIncomes(reader, period) && readRequiredBlock(reader, period, LedgerKind::Ror1) &&
+         readFixedExpenses(reader, period) && readOptionalBlock(reader, period, LedgerKind::Ror2) &&
+         readOptionalBlock(reader, period, LedgerKind::Ror3);
+}
+
 }  // namespace
 
 bool isSavedPeriod(std::string_view bytes) {
@@ -276,22 +342,14 @@ std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool&
 
 bool decodePeriod(std::string_view bytes, PeriodData& period) {
   RecordReader reader(bytesOf(bytes));
-  for (LedgerKind kind : {LedgerKind::Rozchod, LedgerKind::Przychod, LedgerKind::Dlugi}) {
-    if (!readRequiredBlock(reader, period, kind)) return false;
-  }
-  if (reader.atEnd()) {
-    period.ledger(LedgerKind::Planowanie).clear();
-  } else if (!readRequiredBlock(reader, period, LedgerKind::Planowanie)) {
-    return false;
-  }
-  return readFixedIncomes(reader, period) && readRequiredBlock(reader, period, LedgerKind::Ror1) &&
-         readFixedExpenses(reader, period) && readOptionalBlock(reader, period, LedgerKind::Ror2) &&
-         readOptionalBlock(reader, period, LedgerKind::Ror3);
+  return decodeRecords(reader, period);
 }
 
 bool readPeriodFile(const std::string& path, PeriodData& period) {
-  std::string bytes;
-  return readRegularFile(path, bytes, kLongestPeriodFile) && decodePeriod(bytes, period);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  FileRecordReader reader(path);
+  return !reader.failed() && decodeRecords(reader, period) && !reader.failed();
 }
 
 std::string encodePeriod(const PeriodData& period) {

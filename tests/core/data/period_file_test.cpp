@@ -369,6 +369,45 @@ TEST(PeriodFile, HugeFileIsReadOnlyAsFarAsAPeriodCanReach) {
   EXPECT_EQ(read->ledger(LedgerKind::Ror3).count(), 1);
 }
 
+// The file is read a block of 512 records at a time: a file cut anywhere,
+// also where a block ends or a record is cut at a block's edge, reads as its
+// bytes decode.
+TEST(PeriodFile, ReadingTheFileAgreesWithDecodingItsBytes) {
+  auto period = newPeriod();
+  for (int row = 0; row < 700; ++row) {
+    period->ledger(LedgerKind::Rozchod).append({"01-01-2011", row * 1.0, 1, "r"});
+  }
+  for (int row = 0; row < 300; ++row) {
+    period->ledger(LedgerKind::Ror2).append({"02-01-2011", row * 2.0, 2, "k"});
+  }
+  const std::string full = encodePeriod(*period);
+  const std::size_t block = 512 * kRecord;
+  std::vector<std::size_t> lengths = {0, 1, kRecord, full.size() - 1, full.size()};
+  for (std::size_t edge : {block, 2 * block}) {
+    for (std::size_t length : {edge - kRecord - 1, edge - 1, edge, edge + 1, edge + kRecord}) {
+      lengths.push_back(length);
+    }
+  }
+  testing_support::TempDir dir;
+  const std::filesystem::path path = dir.path() / "dom.0";
+  for (const std::size_t length : lengths) {
+    const std::string bytes = full.substr(0, length);
+    common::writeFileAtomically(path, bytes);
+    auto decoded = newPeriod();
+    auto read = newPeriod();
+    ASSERT_EQ(readPeriodFile(path.string(), *read), decodePeriod(bytes, *decoded))
+        << "length " << length;
+    for (LedgerKind kind : kAllLedgers) {
+      ASSERT_EQ(read->ledger(kind).count(), decoded->ledger(kind).count()) << "length " << length;
+    }
+  }
+  auto read = newPeriod();
+  common::writeFileAtomically(path, full);
+  ASSERT_TRUE(readPeriodFile(path.string(), *read));
+  EXPECT_EQ(read->ledger(LedgerKind::Rozchod).row(699).amount, 699.0);
+  EXPECT_EQ(read->ledger(LedgerKind::Ror2).row(299).amount, 598.0);
+}
+
 TEST(PeriodFile, MissingOrUnreadableFileIsAReadError) {
   testing_support::TempDir dir;
   auto period = newPeriod();
