@@ -107,6 +107,35 @@ class AnalysisTabsTest : public QObject {
     QVERIFY(messages_.shown().empty());
   }
 
+  // The grid paints the texts itself: a selected row shows its texts in the
+  // highlight's text colour, except a red value, which stays red.
+  void selectedRowKeepsItsRedValueRed() {
+    add(LedgerKind::Przychod, "01-03-2011", 100.0);
+    add(LedgerKind::Rozchod, "15-03-2011", 250.0, 1);
+    ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
+    tab.resize(700, 400);
+    tab.show();
+    tab.recompute();
+    AnalysisGrid* grid = tab.grid();
+    grid->selectRow(2);
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto countPixels = [&](int column, auto&& matches) {
+      const QRect rect = grid->visualRect(grid->model()->index(2, column));
+      int count = 0;
+      for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) count += matches(image.pixelColor(x, y));
+      }
+      return count;
+    };
+    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 90; };
+    const QColor highlightText = grid->palette().color(QPalette::HighlightedText);
+    const auto highlighted = [&](const QColor& c) { return c == highlightText; };
+    QCOMPARE(cell(grid, 2, 1), QString("-150,00 "));
+    QVERIFY(countPixels(1, red) > 5);
+    QCOMPARE(countPixels(0, red), 0);
+    QVERIFY(countPixels(0, highlighted) > 5);
+  }
+
   // Enter recomputes even when the day is incomplete (the mask then keeps
   // the edit from reporting it); focus moving to and from the calendar
   // drop-down neither enters nor leaves the field, so a picked day waits.

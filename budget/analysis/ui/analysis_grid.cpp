@@ -1,11 +1,15 @@
 #include "budget/analysis/ui/analysis_grid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/ledgers/grid_layout.h"
@@ -14,11 +18,48 @@
 namespace budget::ui {
 namespace {
 
+// Paints a cell as the style paints an item, except that the text is drawn
+// with plain drawText: the style lays out every cell's text anew, which costs
+// several times as much, and a tab's first showing paints every visible cell.
 // Selected cells take the system highlight colours, except that a cell with
 // a red text keeps it red.
-class RedStaysRedDelegate : public QStyledItemDelegate {
+class AnalysisCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    // The style paints the cell's panel, highlight and focus; the text is
+    // drawn here.
+    const QString text = std::exchange(cell.text, QString());
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : cell.state & QStyle::State_Active   ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    const bool selected = cell.state & QStyle::State_Selected;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+    // The line placed as the style's text layout places it: its height
+    // rounded, centred in the cell.
+    const QFontMetricsF metrics(cell.font);
+    const int lineHeight = qRound(metrics.ascent() + metrics.descent());
+    const QRect line(textRect.left(), textRect.top() + (textRect.height() - lineHeight) / 2,
+                     textRect.width(), lineHeight);
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRect(cell.rect);
+    painter->drawText(
+        line,
+        int(cell.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine,
+        metrics.elidedText(text, cell.textElideMode, textRect.width()));
+    painter->restore();
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -37,7 +78,7 @@ AnalysisGrid::AnalysisGrid(std::vector<double> columnFactors, int rowHeight, QWi
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setItemDelegate(new RedStaysRedDelegate(this));
+  setItemDelegate(new AnalysisCellDelegate(this));
   setWordWrap(false);
   verticalHeader()->hide();
   const int height = std::max(rowHeight, fontMetrics().height() + 2);
