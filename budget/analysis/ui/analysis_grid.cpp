@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -118,7 +119,13 @@ void AnalysisGrid::fitColumns() {
   // The first column, the widest, gives room to the titles of the others.
   const std::vector<int> widths =
       widenToMinimums(proportionalColumnWidths(width(), columnFactors_), titles, 0);
+  // The view learns of the new widths here rather than through the
+  // header's signals, which would have it lay out and paint again at its
+  // next timer turn, after the paint this resize leads to.
+  const QSignalBlocker quiet(horizontalHeader());
   for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+  updateGeometries();
+  viewport()->update();
 }
 
 void AnalysisGrid::resizeEvent(QResizeEvent* event) {
