@@ -7,13 +7,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/ledgers/grid_layout.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/silver_header.h"
 
 namespace budget::ui {
@@ -119,13 +119,7 @@ void AnalysisGrid::fitColumns() {
   // The first column, the widest, gives room to the titles of the others.
   const std::vector<int> widths =
       widenToMinimums(proportionalColumnWidths(width(), columnFactors_), titles, 0);
-  // The view learns of the new widths here rather than through the
-  // header's signals, which would have it lay out and paint again at its
-  // next timer turn, after the paint this resize leads to.
-  const QSignalBlocker quiet(horizontalHeader());
-  for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
-  updateGeometries();
-  viewport()->update();
+  common::ui::setColumnWidths(this, widths);
 }
 
 void AnalysisGrid::resizeEvent(QResizeEvent* event) {

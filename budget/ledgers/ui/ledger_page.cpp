@@ -23,6 +23,7 @@
 #include "budget/ledgers/ledger_texts.h"
 #include "budget/ledgers/ui/grid_look.h"
 #include "budget/ledgers/ui/ledger_model.h"
+#include "common/ui/column_widths.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -214,11 +215,10 @@ void LedgerPage::fitGridColumns() {
   for (int column = 0; column < kLedgerColumnCount; ++column)
     titles.push_back(grid_->horizontalHeader()->sectionSizeHint(column));
   // The description column, the widest, gives room to the other titles.
-  const auto widths =
+  auto widths =
       widenToMinimums({proportional.begin(), proportional.end()}, titles, kLedgerColumnCount - 1);
-  for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
-    grid_->setColumnWidth(column, std::max(widths[static_cast<std::size_t>(column)], 10));
-  }
+  for (int& width : widths) width = std::max(width, 10);
+  common::ui::setColumnWidths(grid_, widths);
 }
 
 RowRange LedgerPage::selectedRows() const {
