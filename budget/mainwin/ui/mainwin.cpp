@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -58,6 +59,19 @@ const char* const kTabCaptions[kMainTabCount] = {
     "Główne menu", "Bilans", "Stan budżetu", "Rozchód", "Przychód", "Długi / pożyczki",
     "Planowanie",  "ROR 1",  "ROR 2",        "ROR 3",   "Prognoza", "Wykresy",
 };
+
+// The deepest nesting of layouts in the window's pages.
+constexpr int kLayoutDepth = 8;
+
+// A tab's first showing changes size hints deep in its page. Each pass over
+// the posted layout requests lays out one level and asks the level above,
+// and the window would paint between two passes, then once more; running
+// the passes at once lets it paint the tab once.
+void settleLayouts() {
+  for (int level = 0; level < kLayoutDepth; ++level) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+}
 
 QLabel* plainLabel(const QString& text) {
   auto* label = new QLabel(text);
@@ -323,6 +337,7 @@ void Tmain::onTabChanged(int index) {
   enteringTab_ = false;
   if (entry.refusal) messages_->showInfo(*entry.refusal, tabRefusalTitle());
   guarded([this, &entry] { applyTabEntry(entry); });
+  settleLayouts();
 }
 
 void Tmain::applyTabEntry(const TabEntry& entry) {
