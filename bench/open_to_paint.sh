@@ -47,7 +47,11 @@ portable_copy() {
   printf '[OPTIONS]\r\nPokazujPoradeDnia=0\r\npytajOostatniaBaze=0\r\npytajPrzedZamknieciem=0\r\n[VERSION]\r\nmain=%s\r\n' \
     "$("$1" --version | grep -o '[0-9][0-9.]*' | head -1)" >"$2/grosiwo.ini"
 }
+# One folder for each database, as a household keeps one: the recent list in
+# the settings then stays as it is from one start to the next, as it does for
+# the baseline.
 portable_copy "$build/grosiwo" "$work/program"
+portable_copy "$build/grosiwo" "$work/program-400"
 baseline=()
 if [ -n "${OPEN_TO_PAINT_BASELINE:-}" ]; then
   portable_copy "$OPEN_TO_PAINT_BASELINE" "$work/baseline"
@@ -68,7 +72,7 @@ DISPLAY=$display "$build/bench/open_to_paint" --runs "$runs" --quiet "$quiet" \
   --keys "full-db=$tabs" --keys "base-full-db=$tabs" \
   "qt-main-window=$build/bench/smallest_main_window" \
   "full-db=$work/program/grosiwo $full" \
-  "400-rows-db=$work/program/grosiwo $small" \
+  "400-rows-db=$work/program-400/grosiwo $small" \
   "no-db=$work/program/grosiwo" \
   "${baseline[@]}"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
