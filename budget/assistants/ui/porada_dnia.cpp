@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/ui/bold_font.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -53,10 +54,7 @@ TporadaDnia::TporadaDnia(const std::filesystem::path& tipsFile, SettingsFile& se
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
   picture->setAlignment(Qt::AlignTop);
   auto* heading = new QLabel("Czy wiesz, że...");
-  QFont bold = heading->font();
-  bold.setBold(true);
-  bold.setPointSize(bold.pointSize() + 3);
-  heading->setFont(bold);
+  common::ui::makeBold(heading, heading->font().pointSize() + 3);
   porada_->setObjectName("porada");
   porada_->setText(common::ui::toQt(builtInTip()));
   porada_->setFixedWidth(360);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/bold_font.h"
+
 namespace budget::ui {
 
 QLabel* chartText(const QString& text, const char* objectName) {
@@ -20,9 +22,7 @@ QLabel* chartTitlePanel() {
   panel->setFrameShadow(QFrame::Sunken);
   panel->setAlignment(Qt::AlignCenter);
   panel->setMargin(4);
-  QFont bold = panel->font();
-  bold.setBold(true);
-  panel->setFont(bold);
+  common::ui::makeBold(panel);
   return panel;
 }
 

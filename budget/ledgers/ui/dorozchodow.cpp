@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "budget/ledgers/ui/entry_dialog.h"
+#include "common/ui/bold_font.h"
 
 namespace budget::ui {
 
@@ -26,9 +27,7 @@ Tdorozchodow::Tdorozchodow(QWidget* parent)
   ror_->setToolTip("Rachunek Bankowy, do którego zostaną przekazane pieniądze");
 
   auto* question = new QLabel("Czy dopisać dane do bazy rozchód ?");
-  QFont bold = question->font();
-  bold.setBold(true);
-  question->setFont(bold);
+  common::ui::makeBold(question);
   auto* account = new QHBoxLayout;
   account->addWidget(new QLabel("Rachunek bankowy:"));
   account->addWidget(ror_);

@@ -23,6 +23,7 @@
 #include "budget/ledgers/ledger_texts.h"
 #include "budget/ledgers/ui/grid_look.h"
 #include "budget/ledgers/ui/ledger_model.h"
+#include "common/ui/bold_font.h"
 #include "common/ui/column_widths.h"
 #include "common/ui/qtext.h"
 
@@ -156,9 +157,7 @@ QWidget* LedgerPage::buildAccountStrip(int account) {
     label->setFixedWidth(i < 2 ? 345 : 200);  // name and number left, holder and date right
     accountLabels_[i] = label;
   }
-  QFont bold = accountLabels_[1]->font();
-  bold.setBold(true);
-  accountLabels_[1]->setFont(bold);
+  common::ui::makeBold(accountLabels_[1]);
   layout->addWidget(accountLabels_[0], 0, 0);
   layout->addWidget(accountLabels_[1], 1, 0);
   layout->addWidget(accountLabels_[2], 0, 1);

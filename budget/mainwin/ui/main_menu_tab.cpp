@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "budget/data/session.h"
+#include "common/ui/bold_font.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -59,18 +60,13 @@ MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
   okresNazwa_->setObjectName("OkresNazwa");
   // Font and colour set directly: a style sheet would bring Qt's style-sheet
   // machinery into the first paint of every database.
-  QFont nameFont = okresNazwa_->font();
-  nameFont.setPointSize(12);
-  nameFont.setBold(true);
-  okresNazwa_->setFont(nameFont);
+  common::ui::makeBold(okresNazwa_, 12);
   QPalette namePalette = okresNazwa_->palette();
   namePalette.setColor(QPalette::WindowText, Qt::red);
   okresNazwa_->setPalette(namePalette);
 
   auto* title = new QLabel("Informacje o bazie:");
-  QFont titleFont = title->font();
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  common::ui::makeBold(title);
   auto* dataForm = new QFormLayout;
   dataForm->addRow("Użytkownik:", uzytkownik_);
   dataForm->addRow("Inne dane:", innedane_);

@@ -40,6 +40,7 @@
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
+#include "common/ui/bold_font.h"
 #include "common/ui/create_once.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/message_dialogs.h"
@@ -90,12 +91,7 @@ QWidget* welcomePanel(const char* name, const QStringList& lines, int titleLine 
   layout->setContentsMargins(16, 16, 16, 16);
   for (int i = 0; i < lines.size(); ++i) {
     QLabel* label = plainLabel(lines.at(i));
-    if (i == titleLine) {
-      QFont font = label->font();
-      font.setPointSize(28);
-      font.setBold(true);
-      label->setFont(font);
-    }
+    if (i == titleLine) common::ui::makeBold(label, 28);
     layout->addWidget(label);
   }
   return panel;

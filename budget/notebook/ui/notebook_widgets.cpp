@@ -5,6 +5,8 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "common/ui/bold_font.h"
+
 namespace budget::ui {
 
 QPushButton* notebookButton(const QString& caption, const char* name, const QString& hint) {
@@ -20,9 +22,7 @@ QPushButton* notebookButton(const QString& caption, const char* name, const QStr
 
 QPushButton* pagingButton(const QString& caption, const char* name, const QString& hint) {
   QPushButton* button = notebookButton(caption, name, hint);
-  QFont bold = button->font();
-  bold.setBold(true);
-  button->setFont(bold);
+  common::ui::makeBold(button);
   return button;
 }
 
