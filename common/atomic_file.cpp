@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "common/cp1250.h"
+#include "common/input_file.h"
 
 namespace common {
 namespace {
@@ -110,11 +109,20 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view byt
 }
 
 std::string readWholeFile(const std::filesystem::path& file, bool* ok) {
-  std::ifstream in(file, std::ios::binary);
-  if (ok) *ok = static_cast<bool>(in);
-  if (!in) return {};
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (ok) *ok = !in.bad();
+  constexpr std::size_t kChunk = 64 * 1024;
+  InputFile in(file);
+  std::string bytes;
+  std::size_t done = 0;
+  bool read = in.isOpen();
+  while (read) {
+    bytes.resize(done + kChunk);
+    std::size_t got = 0;
+    read = in.read(bytes.data() + done, kChunk, got);
+    done += got;
+    if (got < kChunk) break;
+  }
+  bytes.resize(read ? done : 0);
+  if (ok) *ok = read;
   return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "common/command_line.h"
 
+#include <cstdio>
+
 namespace common {
 namespace {
 
@@ -9,27 +11,28 @@ std::string usageLine(const ProgramInfo& info) {
   return line + "\n";
 }
 
-void writeHelp(const ProgramInfo& info, std::ostream& out) {
-  out << usageLine(info) << info.description << "\n\n";
+std::string helpText(const ProgramInfo& info) {
+  std::string out = usageLine(info) + std::string(info.description) + "\n\n";
   if (info.takesDatabasePath) {
-    out << "Bez argumentu program otwiera okno bez bazy danych. Podany PLIK.gwb\n"
+    out += "Bez argumentu program otwiera okno bez bazy danych. Podany PLIK.gwb\n"
            "(plik nagłówkowy bazy danych) zostaje otwarty przy starcie.\n\n";
   }
-  out << "Opcje:\n"
+  return out +
+         "Opcje:\n"
          "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
          "      --version  pokazuje wersję programu i kończy działanie\n";
 }
 
-StartRequest usageError(const ProgramInfo& info, const std::string& problem, std::ostream& err) {
-  err << info.name << ": " << problem << "\n"
-      << usageLine(info) << "Więcej informacji: " << info.name << " --help\n";
-  return StartRequest{kUsageExitCode, std::nullopt};
+StartRequest usageError(const ProgramInfo& info, const std::string& problem) {
+  const std::string name(info.name);
+  return {.exitCode = kUsageExitCode,
+          .err = name + ": " + problem + "\n" + usageLine(info) + "Więcej informacji: " + name +
+                 " --help\n"};
 }
 
 }  // namespace
 
-StartRequest readCommandLine(const std::vector<std::string>& args, const ProgramInfo& info,
-                             std::ostream& out, std::ostream& err) {
+StartRequest readCommandLine(const std::vector<std::string>& args, const ProgramInfo& info) {
   StartRequest request;
   bool optionsEnded = false;
   for (const std::string& arg : args) {
@@ -37,22 +40,26 @@ StartRequest readCommandLine(const std::vector<std::string>& args, const Program
     if (isOption && arg == "--") {
       optionsEnded = true;
     } else if (isOption && (arg == "--help" || arg == "-h")) {
-      writeHelp(info, out);
-      return StartRequest{0, std::nullopt};
+      return {.exitCode = 0, .out = helpText(info)};
     } else if (isOption && arg == "--version") {
-      out << info.name << " " << info.version << "\n";
-      return StartRequest{0, std::nullopt};
+      return {.exitCode = 0,
+              .out = std::string(info.name) + " " + std::string(info.version) + "\n"};
     } else if (isOption) {
-      return usageError(info, "nieznana opcja „" + arg + "”", err);
+      return usageError(info, "nieznana opcja „" + arg + "”");
     } else if (!info.takesDatabasePath) {
-      return usageError(info, "program nie przyjmuje argumentów („" + arg + "”)", err);
+      return usageError(info, "program nie przyjmuje argumentów („" + arg + "”)");
     } else if (request.databasePath) {
-      return usageError(info, "można podać tylko jedną bazę danych („" + arg + "”)", err);
+      return usageError(info, "można podać tylko jedną bazę danych („" + arg + "”)");
     } else {
       request.databasePath = arg;
     }
   }
   return request;
+}
+
+void writeStartTexts(const StartRequest& request) {
+  std::fputs(request.out.c_str(), stdout);
+  std::fputs(request.err.c_str(), stderr);
 }
 
 }  // namespace common

@@ -5,7 +5,6 @@
 // remains is the database path (grosiwo) or nothing (verozize).
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +23,20 @@ inline constexpr int kUsageExitCode = 2;
 
 struct StartRequest {
   // Set when the program ends at once with this code (help, version, error).
-  std::optional<int> exitCode;
+  std::optional<int> exitCode{};
   // The database named on the command line, as given.
-  std::optional<std::string> databasePath;
+  std::optional<std::string> databasePath{};
+  // What goes to the terminal (UTF-8): help and version to standard output,
+  // errors and the usage after them to standard error.
+  std::string out{};
+  std::string err{};
 };
 
-// args without the program's own name. Help and version go to out, errors and
-// the usage after them to err, both as UTF-8 for the terminal.
-StartRequest readCommandLine(const std::vector<std::string>& args, const ProgramInfo& info,
-                             std::ostream& out, std::ostream& err);
+// args without the program's own name.
+StartRequest readCommandLine(const std::vector<std::string>& args, const ProgramInfo& info);
+
+// Writes the request's texts to standard output and standard error. Plain C
+// streams: the C++ ones would set up their locales at every start.
+void writeStartTexts(const StartRequest& request);
 
 }  // namespace common

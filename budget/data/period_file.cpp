@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -12,6 +11,7 @@
 #include "budget/data/period_row.h"
 #include "budget/data/record_bytes.h"
 #include "common/atomic_file.h"
+#include "common/input_file.h"
 
 namespace budget {
 namespace {
@@ -61,9 +61,7 @@ enum class BlockResult { Complete, ReadError, TooManyRows };
 // Stops at the longest period file, as a whole read would.
 class FileRecordReader {
  public:
-  explicit FileRecordReader(const std::string& path) : in_(path, std::ios::binary) {
-    failed_ = !in_;
-  }
+  explicit FileRecordReader(const std::string& path) : in_(path) { failed_ = !in_.isOpen(); }
   bool failed() const { return failed_; }
   bool atEnd() { return !fill(); }
   std::optional<ConstBytes> next() {
@@ -83,15 +81,13 @@ class FileRecordReader {
     if (position_ < held_) return true;
     if (failed_ || read_ >= kLongestPeriodFile) return false;
     const std::size_t wanted = std::min(buffer_.size(), kLongestPeriodFile - read_);
-    in_.read(reinterpret_cast<char*>(buffer_.data()), static_cast<std::streamsize>(wanted));
-    held_ = static_cast<std::size_t>(in_.gcount());
+    failed_ = !in_.read(buffer_.data(), wanted, held_);
     position_ = 0;
     read_ += held_;
-    failed_ = in_.bad();
     return !failed_ && held_ > 0;
   }
 
-  std::ifstream in_;
+  common::InputFile in_;
   std::array<std::uint8_t, kBlockRecords * kPeriodRecordSize> buffer_{};
   std::size_t held_ = 0;
   std::size_t position_ = 0;

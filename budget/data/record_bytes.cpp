@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+
+#include "common/input_file.h"
 
 namespace budget::record_bytes {
 
@@ -34,34 +37,6 @@ std::string_view FieldCopy::text() const {
 
 }  // namespace budget::record_bytes
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-namespace budget::record_bytes {
-
-bool readRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(path, error), maxBytes);
-  if (error) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // Read at most what the size promised; a file that shrank meanwhile gives
-  // the bytes actually read.
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return !in.bad();
-}
-
-}  // namespace budget::record_bytes
-
 namespace budget::record_bytes {
 namespace {
 
@@ -73,29 +48,23 @@ FileRead failedRead(int error) {
 
 FileRead readLimitedFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
   bytes.clear();
-  // Not blocking on a named pipe chosen by mistake.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return failedRead(errno);
-  struct stat status {};
-  int error = ::fstat(fd, &status) != 0 ? errno : (S_ISREG(status.st_mode) ? 0 : EISDIR);
-  if (error == 0) {
-    bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(status.st_size), maxBytes));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error = errno;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
-  }
-  ::close(fd);
-  if (error != 0) {
+  common::InputFile in(path);
+  std::size_t size = 0;
+  if (!in.isOpen() || !in.regularFileSize(size)) return failedRead(in.error());
+  // Read at most what the size promised; a file that shrank meanwhile gives
+  // the bytes actually read.
+  bytes.resize(std::min(size, maxBytes));
+  std::size_t done = 0;
+  if (!in.read(bytes.data(), bytes.size(), done)) {
     bytes.clear();
-    return failedRead(error);
+    return failedRead(in.error());
   }
+  bytes.resize(done);
   return {true, false, {}};
+}
+
+bool readRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+  return readLimitedFile(path, bytes, maxBytes).ok;
 }
 
 }  // namespace budget::record_bytes

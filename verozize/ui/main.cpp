@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-#include <iostream>
 
 #include "common/clock.h"
 #include "common/command_line.h"
@@ -19,7 +18,8 @@ int main(int argc, char* argv[]) {
                                  "Verozize: rejestr odczytów liczników energii, gazu i wody.",
                                  false};
   const common::StartRequest request =
-      common::readCommandLine({argv + 1, argv + argc}, info, std::cout, std::cerr);
+      common::readCommandLine({argv + 1, argv + argc}, info);
+  common::writeStartTexts(request);
   if (request.exitCode) return *request.exitCode;
 
   common::ui::GuardedApplication app(argc, argv);

@@ -2,7 +2,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <iostream>
 
 #include "budget/data/settings.h"
 #include "budget/mainwin/ui/about.h"
@@ -16,7 +15,8 @@ int main(int argc, char* argv[]) {
   const common::ProgramInfo info{"grosiwo", budget::kProgramVersion,
                                  "Grosiwo: kontrolowanie domowego budżetu.", true};
   const common::StartRequest request =
-      common::readCommandLine({argv + 1, argv + argc}, info, std::cout, std::cerr);
+      common::readCommandLine({argv + 1, argv + argc}, info);
+  common::writeStartTexts(request);
   if (request.exitCode) return *request.exitCode;
 
   common::ui::GuardedApplication app(argc, argv);

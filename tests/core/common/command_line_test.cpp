@@ -2,37 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 const common::ProgramInfo kBudget{"grosiwo", "6.0.6", "Opis.", true};
 const common::ProgramInfo kMeters{"verozize", "2.0", "Opis.", false};
 
-struct Outcome {
-  common::StartRequest request;
-  std::string out;
-  std::string err;
-};
-
-Outcome read(const common::ProgramInfo& info, std::vector<std::string> args) {
-  std::ostringstream out, err;
-  common::StartRequest request = common::readCommandLine(args, info, out, err);
-  return {request, out.str(), err.str()};
+common::StartRequest read(const common::ProgramInfo& info, std::vector<std::string> args) {
+  return common::readCommandLine(args, info);
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEndWithSuccess) {
-  const Outcome help = read(kBudget, {"dom.gwb", "--help"});
-  EXPECT_EQ(help.request.exitCode, 0);
+  const common::StartRequest help = read(kBudget, {"dom.gwb", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.out.find("Użycie: grosiwo [OPCJA] [PLIK.gwb]"), std::string::npos);
   EXPECT_NE(help.out.find("--version"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
-  EXPECT_EQ(read(kMeters, {"-h"}).request.exitCode, 0);
+  EXPECT_EQ(read(kMeters, {"-h"}).exitCode, 0);
   EXPECT_EQ(read(kMeters, {"-h"}).out.find("PLIK.gwb"), std::string::npos);
 
-  const Outcome version = read(kMeters, {"--version"});
-  EXPECT_EQ(version.request.exitCode, 0);
+  const common::StartRequest version = read(kMeters, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "verozize 2.0\n");
 }
 
@@ -49,8 +39,8 @@ TEST(CommandLine, WrongArgumentsPrintTheUsageAndEndWithCodeTwo) {
       {&kMeters, {"dane.edt"}, "nie przyjmuje argumentów („dane.edt”)"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = read(*c.info, c.args);
-    EXPECT_EQ(outcome.request.exitCode, common::kUsageExitCode) << c.problem;
+    const common::StartRequest outcome = read(*c.info, c.args);
+    EXPECT_EQ(outcome.exitCode, common::kUsageExitCode) << c.problem;
     EXPECT_NE(outcome.err.find(c.problem), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.err.find("Użycie: "), std::string::npos) << c.problem;
     EXPECT_EQ(outcome.out, "") << c.problem;
@@ -69,11 +59,11 @@ TEST(CommandLine, PathIsTheDatabaseToOpenEvenAfterTheOptionsEnd) {
       {{"--", "-dziwna.gwb"}, "-dziwna.gwb"},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = read(kBudget, c.args);
-    EXPECT_FALSE(outcome.request.exitCode);
-    EXPECT_EQ(outcome.request.databasePath, c.path);
+    const common::StartRequest outcome = read(kBudget, c.args);
+    EXPECT_FALSE(outcome.exitCode);
+    EXPECT_EQ(outcome.databasePath, c.path);
   }
-  EXPECT_FALSE(read(kMeters, {}).request.exitCode);
+  EXPECT_FALSE(read(kMeters, {}).exitCode);
 }
 
 }  // namespace
