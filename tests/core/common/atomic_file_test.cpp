@@ -20,6 +20,25 @@ TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
 }
 
+TEST(AtomicFile, ReadsWholeFilesOfAnySizeAndReportsWhatCannotBeRead) {
+  testing_support::TempDir dir;
+  // Sizes around the reader's 64 KiB chunks.
+  for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 200000u}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    const fs::path file = dir.path() / "plik.dat";
+    common::writeFileAtomically(file, bytes);
+    bool ok = false;
+    EXPECT_EQ(common::readWholeFile(file, &ok), bytes) << size;
+    EXPECT_TRUE(ok) << size;
+  }
+  for (const fs::path& unreadable : {dir.path() / "brak.dat", dir.path()}) {
+    bool ok = true;
+    EXPECT_EQ(common::readWholeFile(unreadable, &ok), "") << unreadable;
+    EXPECT_FALSE(ok) << unreadable;
+  }
+}
+
 TEST(AtomicFile, FailedWriteKeepsTheOldFileAndThrows) {
   if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
   testing_support::TempDir dir;
