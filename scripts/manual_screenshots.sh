@@ -26,7 +26,7 @@ trap cleanup EXIT
 # A portable copy: the executables, the tips and the marker.
 prog="$work/grosiwo"
 mkdir -p "$prog" "$work/dokumenty"
-cp "$build/grosiwo" "$build/libgrosiwo_http.so" "$build/verozize" "$build/porady.dat" "$build/grosiwo.portable" "$prog/"
+cp "$build/grosiwo" "$build/libgrosiwo_http.so" "$build/libgrosiwo_print.so" "$build/verozize" "$build/porady.dat" "$build/grosiwo.portable" "$prog/"
 "$build/docs/manual/manual_sample_household" "$work/dokumenty" "$(date +%Y)" "$((10#$(date +%m)))" >/dev/null
 mv "$work/dokumenty/dane.edt" "$work/dokumenty/rodzaje.edt" "$prog/"
 

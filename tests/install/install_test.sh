@@ -30,11 +30,15 @@ for file in applications/grosiwo.desktop applications/verozize.desktop \
 done
 cmp -s "$build/dokumentacja/instrukcja.pdf" "$share/grosiwo/dokumentacja/instrukcja.pdf" ||
   fail "the installed manual is not the one built"
-# The HTTP client is a module under <prefix>/lib, loaded at the first request;
-# the executable itself does not pull in Qt Network.
-module=$(find "$prefix/lib" -path '*/grosiwo/libgrosiwo_http.so')
-[ -n "$module" ] || fail "not installed: the HTTP module"
-! readelf -d "$prefix/bin/grosiwo" | grep -q 'libQt6Network' || fail "grosiwo links Qt Network"
+# The HTTP client and the printing are modules under <prefix>/lib, loaded at
+# their first use; the executable itself pulls in neither Qt Network nor Qt
+# Print Support.
+for module in libgrosiwo_http.so libgrosiwo_print.so; do
+  [ -n "$(find "$prefix/lib" -path "*/grosiwo/$module")" ] || fail "not installed: $module"
+done
+for qt in libQt6Network libQt6PrintSupport; do
+  ! readelf -d "$prefix/bin/grosiwo" | grep -q "$qt" || fail "grosiwo links $qt"
+done
 for page in "$share"/man/man1/*.1.gz; do
   warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"

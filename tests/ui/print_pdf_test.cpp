@@ -65,11 +65,12 @@ class PrintPdfTest : public QObject {
     budget::resetGroupNames(session_->db().groupNames);
     messages_ = std::make_unique<testing_support::ScriptedMessages>();
     reports_ = std::make_unique<ReportCommands>(*session_, fixed_.formats, *messages_,
-                                                "www.grosiwo.pl", nullptr);
+                                                "www.grosiwo.pl", GROSIWO_BUILD_ROOT, nullptr);
     pdf_ = dir_.filePath("wydruk.pdf");
     QFile::remove(pdf_);
-    reports_->printer().setOutputFormat(QPrinter::PdfFormat);
-    reports_->printer().setOutputFileName(pdf_);
+    QVERIFY(reports_->printer());
+    reports_->printer()->setOutputFormat(QPrinter::PdfFormat);
+    reports_->printer()->setOutputFileName(pdf_);
   }
 
   void scaleRoundsHalvesToEven() {
@@ -174,12 +175,26 @@ class PrintPdfTest : public QObject {
 
   void aPrinterFailureIsReported() {
     tick("listazakupow");
-    reports_->printer().setOutputFileName(dir_.filePath("brak/folderu/wydruk.pdf"));
+    reports_->printer()->setOutputFileName(dir_.filePath("brak/folderu/wydruk.pdf"));
     QVERIFY(!reports_->printSelection());
     QCOMPARE(messages_->shown().size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(messages_->shown()[0].text),
              QString::fromUtf8("Problem z drukarką. Sprawdź drukarkę"));
     QCOMPARE(QString::fromStdString(messages_->shown()[0].title), QString("Uwaga"));
+  }
+
+  void aMissingPrintingModuleIsReportedAsAPrinterProblem() {
+    ReportCommands reports(*session_, fixed_.formats, *messages_, "www.grosiwo.pl",
+                           dir_.filePath("brak").toStdString(), nullptr);
+    QVERIFY(!reports.printer());
+    reports.printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
+    QVERIFY(!reports.printSelection());
+    reports.setUpPrinter();
+    QCOMPARE(messages_->shown().size(), std::size_t{2});
+    for (const auto& shown : messages_->shown()) {
+      QCOMPARE(QString::fromStdString(shown.text),
+               QString::fromUtf8("Problem z drukarką. Sprawdź drukarkę"));
+    }
   }
 
  private:

@@ -124,8 +124,10 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   settings_.values = loadSettings(settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
-  reports_ = new ReportCommands(session_, formats_, *messages_,
-                                settings_.values.config.printHeaderAddress, this);
+  reports_ = new ReportCommands(
+      session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
+      common::modulesFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
+      this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);

@@ -1,16 +1,11 @@
 #include "budget/reports/ui/report_commands.h"
 
-#include <QDialogButtonBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
-
 #include "budget/data/session.h"
 #include "budget/reports/print_tables.h"
 #include "budget/reports/ui/drukowanie.h"
 #include "budget/reports/ui/eksportd.h"
+#include "budget/reports/ui/print_module.h"
 #include "common/cp1250.h"
-#include "common/ui/print_routines.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -24,12 +19,13 @@ constexpr int kPrintFontPointSize = 8;
 
 ReportCommands::ReportCommands(Session& session, const common::Formats& formats,
                                common::MessageDialogs& messages, std::string webAddress,
-                               QWidget* dialogParent)
+                               std::filesystem::path modulesDir, QWidget* dialogParent)
     : QObject(dialogParent),
       session_(session),
       formats_(formats),
       messages_(messages),
       webAddress_(std::move(webAddress)),
+      modulesDir_(std::move(modulesDir)),
       dialogParent_(dialogParent) {}
 
 ReportCommands::~ReportCommands() = default;
@@ -43,22 +39,30 @@ Tdrukuj& ReportCommands::printPanel() {
   return *panel_;
 }
 
-// Made at the first print: making it loads the printing system.
-QPrinter& ReportCommands::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+// Loaded at the first print or printer set-up; loading it again is tried
+// at the next one when it failed.
+PrintModule* ReportCommands::printing() {
+  if (!printing_) printing_ = loadPrintModule(modulesDir_);
+  return printing_.get();
+}
+
+QPrinter* ReportCommands::printer() {
+  PrintModule* module = printing();
+  return module ? &module->printer() : nullptr;
+}
+
+void ReportCommands::reportPrinterProblem() {
+  messages_.showInfo(common::cp(kPrinterProblem), kPrinterProblemTitle);
 }
 
 void ReportCommands::openPrintPanel() { printPanel().exec(); }
 
 void ReportCommands::setUpPrinter() {
-  // A cancelled dialog leaves the printer as it was; that is no failure.
-  QPrintDialog dialog(&printer(), &printPanel());
-  // The dialog only sets the printer up here; "&Drukuj" of the panel prints.
-  for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-    if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText("&OK");
+  if (PrintModule* module = printing()) {
+    module->setUpPrinter(&printPanel());
+  } else {
+    reportPrinterProblem();
   }
-  dialog.exec();
 }
 
 bool ReportCommands::printSelection() {
@@ -67,17 +71,18 @@ bool ReportCommands::printSelection() {
   if (document.items.empty()) return true;  // nothing chosen: nothing goes to the printer
   QFont font = printPanel().font();
   font.setPointSize(kPrintFontPointSize);
+  PrintModule* module = printing();
   try {
-    common::ui::TablePrintJob job(printer(), common::ui::toQt(kPrintDocumentName),
-                                  common::ui::toQt(document.headerText), font);
-    for (const common::TitledTable& item : document.items) job.printItem(item);
-    job.finish();
-    return true;
+    if (module) {
+      module->print(common::ui::toQt(kPrintDocumentName), common::ui::toQt(document.headerText),
+                    font, document.items);
+      return true;
+    }
   } catch (const std::exception&) {
     // Whatever stopped the job, the items not yet printed are dropped.
-    messages_.showInfo(common::cp(kPrinterProblem), kPrinterProblemTitle);
-    return false;
   }
+  reportPrinterProblem();
+  return false;
 }
 
 std::optional<ExportChoice> ReportCommands::chooseExport(ExportFormat format) {

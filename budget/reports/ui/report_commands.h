@@ -1,11 +1,13 @@
 #pragma once
 // The printing and export commands of the main window. This object owns the
-// print panel, the printer chosen in the printer dialog and the two export
-// dialogs, each created at its first use and kept for the run; the main
-// window only connects its menu entries, toolbar buttons and tab buttons here.
+// print panel, the printing module (with the printer chosen in the printer
+// dialog) and the two export dialogs, each created at its first use and kept
+// for the run; the main window only connects its menu entries, toolbar
+// buttons and tab buttons here.
 
 #include <QObject>
 #include <QPointer>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@ class Session;
 
 namespace budget::ui {
 
+class PrintModule;
 class Tdrukuj;
 class Teksport;
 class Teksport2;
@@ -33,15 +36,17 @@ class ReportCommands : public QObject, private ExportInteraction {
   Q_OBJECT
 
  public:
-  // webAddress heads the page lines of every printout (UTF-8).
+  // webAddress heads the page lines of every printout (UTF-8); the printing
+  // module is loaded from modulesDir.
   ReportCommands(Session& session, const common::Formats& formats, common::MessageDialogs& messages,
-                 std::string webAddress, QWidget* dialogParent);
+                 std::string webAddress, std::filesystem::path modulesDir, QWidget* dialogParent);
   ~ReportCommands() override;
 
   // The panel, for the windows that preset it before opening it.
   Tdrukuj& printPanel();
-  // The printer every job prints on; the printer dialog changes it.
-  QPrinter& printer();
+  // The printer every job prints on; the printer dialog changes it. None
+  // when the printing module cannot be loaded.
+  QPrinter* printer();
 
   // Prints what the panel selects; the panel stays as it is. False when the
   // printer failed (the user has been told).
@@ -54,6 +59,8 @@ class ReportCommands : public QObject, private ExportInteraction {
   void exportCsv();
 
  private:
+  PrintModule* printing();
+  void reportPrinterProblem();
   std::optional<ExportChoice> chooseExport(ExportFormat format) override;
   void runExport(ExportFormat format);
 
@@ -61,8 +68,9 @@ class ReportCommands : public QObject, private ExportInteraction {
   const common::Formats& formats_;
   common::MessageDialogs& messages_;
   std::string webAddress_;
+  std::filesystem::path modulesDir_;
   QWidget* dialogParent_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintModule> printing_;
   QPointer<Tdrukuj> panel_;
   QPointer<Teksport> textExport_;
   QPointer<Teksport2> csvExport_;

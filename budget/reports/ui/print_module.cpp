@@ -1,0 +1,50 @@
+// The printing module (libgrosiwo_print.so): the printer, its dialog and the
+// print jobs; the program loads it at the first use, see print_module.h.
+
+#include "budget/reports/ui/print_module.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <type_traits>
+
+#include "common/ui/print_routines.h"
+
+namespace budget::ui {
+namespace {
+
+class QtPrintModule : public PrintModule {
+ public:
+  QPrinter& printer() override { return printer_; }
+
+  void setUpPrinter(QWidget* parent) override {
+    // A cancelled dialog leaves the printer as it was; that is no failure.
+    QPrintDialog dialog(&printer_, parent);
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+      if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText("&OK");
+    }
+    dialog.exec();
+  }
+
+  void print(const QString& documentName, const QString& headerText, const QFont& font,
+             const std::vector<common::TitledTable>& items) override {
+    common::ui::TablePrintJob job(printer_, documentName, headerText, font);
+    for (const common::TitledTable& item : items) job.printItem(item);
+    job.finish();
+  }
+
+ private:
+  QPrinter printer_{QPrinter::HighResolution};
+};
+
+}  // namespace
+}  // namespace budget::ui
+
+extern "C" Q_DECL_EXPORT budget::ui::PrintModule* grosiwo_new_print_module() {
+  return new budget::ui::QtPrintModule();
+}
+
+// The loader and the module agree on the entry point's type.
+static_assert(std::is_same_v<decltype(&grosiwo_new_print_module),
+                             budget::ui::NewPrintModuleFunction>);
