@@ -166,6 +166,10 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(page->grid()->rowAt(0), 1);
     QCOMPARE(page->selectedRows().top, 22);
     QCOMPARE(page->selectedRows().bottom, 22);
+    // Rows there at the start and rows added alike take the grid's own
+    // height, lower than Qt's rows.
+    QVERIFY(rowHeight < QTableView().verticalHeader()->defaultSectionSize());
+    for (const int r : {0, 20, 22}) QCOMPARE(page->grid()->rowHeight(r), rowHeight);
   }
 
   void wheelScrollsOneRowPerNotch() {

@@ -84,8 +84,10 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
   const LedgerPageSpec spec = ledgerPageSpec(kind_);
   setObjectName(QString("strona_") + spec.gridName);
   grid_->setObjectName(spec.gridName);
-  grid_->setModel(model_);
+  // Set up before the model comes: the row height then applies to the
+  // sections as the header makes them, not to each of 3999 afterwards.
   setupLedgerGrid(grid_, isBankLedger(kind_));
+  grid_->setModel(model_);
   grid_->installEventFilter(this);
   connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
     if (index.isValid()) emit editRequested();
