@@ -50,8 +50,9 @@ struct ProgramFolders {
   std::filesystem::path installedFile(const std::filesystem::path& relative) const;
 };
 
-// The folder of the parts loaded at their first use (the HTTP client): the
-// executable's folder for a portable copy, else <prefix>/lib/.../grosiwo.
+// The folder of the parts loaded at their first use (the HTTP client, the
+// printing): the executable's folder for a portable copy, else
+// <prefix>/lib/.../grosiwo.
 std::filesystem::path modulesFolder(const std::filesystem::path& executableDir);
 
 // Decides the folders for the executable's folder. For an installed copy it

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -58,10 +57,14 @@ enum class BlockResult { Complete, ReadError, TooManyRows };
 // Hands out a period file's records in order, reading the file a block of
 // records at a time into a buffer it reuses: reading a full period (2 MB)
 // whole would take as much memory again, only to copy it into the ledgers.
-// Stops at the longest period file, as a whole read would.
+// Stops at the longest period file, as a whole read would. Anything but a
+// regular file fails.
 class FileRecordReader {
  public:
-  explicit FileRecordReader(const std::string& path) : in_(path) { failed_ = !in_.isOpen(); }
+  explicit FileRecordReader(const std::string& path) : in_(path) {
+    std::size_t size = 0;
+    failed_ = !in_.isOpen() || !in_.regularFileSize(size);
+  }
   bool failed() const { return failed_; }
   bool atEnd() { return !fill(); }
   std::optional<ConstBytes> next() {
@@ -342,8 +345,6 @@ bool decodePeriod(std::string_view bytes, PeriodData& period) {
 }
 
 bool readPeriodFile(const std::string& path, PeriodData& period) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
   FileRecordReader reader(path);
   return !reader.failed() && decodeRecords(reader, period) && !reader.failed();
 }

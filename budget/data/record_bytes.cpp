@@ -35,9 +35,6 @@ std::string_view FieldCopy::text() const {
   return {reinterpret_cast<const char*>(bytes_.data() + 1), length};
 }
 
-}  // namespace budget::record_bytes
-
-namespace budget::record_bytes {
 namespace {
 
 FileRead failedRead(int error) {

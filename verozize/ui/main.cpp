@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,6 +8,7 @@
 #include "common/command_line.h"
 #include "common/program_folders.h"
 #include "common/ui/guarded_application.h"
+#include "common/ui/program_modules.h"
 #include "verozize/ui/single_instance.h"
 #include "verozize/ui/umainform.h"
 
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     QMessageBox::information(nullptr, "Informacja", "Rejestr liczników jest już uruchomiony!");
     return 0;
   }
-  const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
+  const std::filesystem::path exeDir = common::ui::executableDir();
   const common::ProgramFolders folders =
       common::resolveProgramFolders(exeDir, common::systemEnvironment());
   common::SystemClock clock;

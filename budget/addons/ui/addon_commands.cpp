@@ -1,7 +1,6 @@
 #include "budget/addons/ui/addon_commands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#include "common/ui/program_modules.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -45,9 +45,8 @@ void AddonCommands::installAddon() { InstallAddon(settings_, folders_, *this); }
 
 void AddonCommands::startTool(int index) {
   const Ttool& tool = settings_.values.tools[static_cast<std::size_t>(index)];
-  const std::filesystem::path executableDir =
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-  if (const auto launch = splitCommand(resolvedToolCommand(index, tool, executableDir)))
+  if (const auto launch =
+          splitCommand(resolvedToolCommand(index, tool, common::ui::executableDir())))
     startProgram(*launch);
 }
 

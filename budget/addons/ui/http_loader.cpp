@@ -1,8 +1,6 @@
 #include "budget/addons/ui/http_loader.h"
 
-#include <QFile>
-#include <QLibrary>
-#include <QtDebug>
+#include "common/ui/program_modules.h"
 
 namespace budget::ui {
 namespace {
@@ -16,14 +14,10 @@ class UnavailableTransport : public HttpTransport {
 
 std::unique_ptr<HttpTransport> loadHttpTransport(const std::filesystem::path& modulesDir,
                                                  int timeoutMs, std::size_t maxBytes) {
-  // Never unloaded: the transports it made run its code until the end.
-  QLibrary module(QFile::decodeName((modulesDir / kHttpModuleFileName).c_str()));
-  const auto newTransport =
-      reinterpret_cast<NewHttpTransportFunction>(module.resolve("grosiwo_new_http_transport"));
-  if (!newTransport) {
-    qWarning().noquote() << "Nie można wczytać modułu HTTP:" << module.errorString();
-    return std::make_unique<UnavailableTransport>();
-  }
+  const auto newTransport = reinterpret_cast<NewHttpTransportFunction>(
+      common::ui::moduleEntryPoint(modulesDir, kHttpModuleFileName, "grosiwo_new_http_transport",
+                                   "Nie można wczytać modułu HTTP:"));
+  if (!newTransport) return std::make_unique<UnavailableTransport>();
   return std::unique_ptr<HttpTransport>(newTransport(timeoutMs, maxBytes));
 }
 

@@ -1,11 +1,9 @@
 #include "budget/addons/ui/online_services.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include "budget/addons/ui/http_loader.h"
 #include "budget/addons/ui/news.h"
 #include "budget/addons/update_check.h"
+#include "common/ui/program_modules.h"
 
 namespace budget::ui {
 
@@ -21,8 +19,7 @@ OnlineServices::~OnlineServices() = default;
 
 HttpTransport& OnlineServices::transport() {
   if (!transport_) {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    transport_ = loadHttpTransport(common::modulesFolder(QFile::encodeName(programDir).toStdString()));
+    transport_ = loadHttpTransport(common::modulesFolder(common::ui::executableDir()));
   }
   return *transport_;
 }

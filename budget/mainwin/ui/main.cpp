@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -8,6 +7,7 @@
 #include "budget/mainwin/ui/mainwin.h"
 #include "common/command_line.h"
 #include "common/ui/guarded_application.h"
+#include "common/ui/program_modules.h"
 
 int main(int argc, char* argv[]) {
   // Read before the application object exists, so --help and --version work
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     app.installTranslator(&qtTranslations);
   }
   budget::ui::TmainSetup setup;
-  const std::filesystem::path exeDir = QFile::encodeName(app.applicationDirPath()).toStdString();
+  const std::filesystem::path exeDir = common::ui::executableDir();
   setup.folders = common::resolveProgramFolders(exeDir, common::systemEnvironment());
   setup.separators.decimal = QLocale::system().decimalPoint().at(0).toLatin1();
   // Made absolute: the path goes into the recent list, read from any folder later.

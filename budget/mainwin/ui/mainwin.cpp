@@ -44,6 +44,7 @@
 #include "common/ui/create_once.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/message_dialogs.h"
+#include "common/ui/program_modules.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -126,8 +127,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   reports_ = new ReportCommands(
       session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
-      common::modulesFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
-      this);
+      common::modulesFolder(common::ui::executableDir()), this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);

@@ -71,15 +71,14 @@ bool ReportCommands::printSelection() {
   if (document.items.empty()) return true;  // nothing chosen: nothing goes to the printer
   QFont font = printPanel().font();
   font.setPointSize(kPrintFontPointSize);
-  PrintModule* module = printing();
-  try {
-    if (module) {
+  if (PrintModule* module = printing()) {
+    try {
       module->print(common::ui::toQt(kPrintDocumentName), common::ui::toQt(document.headerText),
                     font, document.items);
       return true;
+    } catch (const std::exception&) {
+      // Whatever stopped the job, the items not yet printed are dropped.
     }
-  } catch (const std::exception&) {
-    // Whatever stopped the job, the items not yet printed are dropped.
   }
   reportPrinterProblem();
   return false;
