@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -181,6 +182,22 @@ class PrintPdfTest : public QObject {
     QCOMPARE(QString::fromStdString(messages_->shown()[0].text),
              QString::fromUtf8("Problem z drukarką. Sprawdź drukarkę"));
     QCOMPARE(QString::fromStdString(messages_->shown()[0].title), QString("Uwaga"));
+  }
+
+  void aSystemPrinterThatRefusedAJobTakesTheNextSetUp() {
+    // Only where no printer is installed: elsewhere the job would be printed.
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
+    ReportCommands reports(*session_, fixed_.formats, *messages_, "www.grosiwo.pl",
+                           GROSIWO_BUILD_ROOT, nullptr);
+    reports.printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!reports.printSelection());
+    QCOMPARE(messages_->shown().size(), std::size_t{1});
+    reports.printer()->setOutputFormat(QPrinter::PdfFormat);
+    reports.printer()->setOutputFileName(pdf_);
+    QCOMPARE(reports.printer()->outputFileName(), pdf_);
+    QVERIFY(reports.printSelection());
+    QVERIFY(QFile::exists(pdf_));
   }
 
   void aMissingPrintingModuleIsReportedAsAPrinterProblem() {

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <memory>
 #include <type_traits>
 
 #include "common/ui/print_routines.h"
@@ -16,11 +17,11 @@ namespace {
 
 class QtPrintModule : public PrintModule {
  public:
-  QPrinter& printer() override { return printer_; }
+  QPrinter& printer() override { return *printer_; }
 
   void setUpPrinter(QWidget* parent) override {
     // A cancelled dialog leaves the printer as it was; that is no failure.
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(printer_.get(), parent);
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
       if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok)) accept->setText("&OK");
     }
@@ -29,13 +30,25 @@ class QtPrintModule : public PrintModule {
 
   void print(const QString& documentName, const QString& headerText, const QFont& font,
              const std::vector<common::TitledTable>& items) override {
-    common::ui::TablePrintJob job(printer_, documentName, headerText, font);
-    for (const common::TitledTable& item : items) job.printItem(item);
-    job.finish();
+    try {
+      common::ui::TablePrintJob job(*printer_, documentName, headerText, font);
+      for (const common::TitledTable& item : items) job.printItem(item);
+      job.finish();
+    } catch (...) {
+      // A system printer that refused the job stays marked busy in Qt, and
+      // then takes no new setting: the user's next set-up would be lost. A
+      // fresh printer takes its place.
+      if (printer_->printerState() == QPrinter::Active) printer_ = newPrinter();
+      throw;
+    }
   }
 
  private:
-  QPrinter printer_{QPrinter::HighResolution};
+  static std::unique_ptr<QPrinter> newPrinter() {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
+
+  std::unique_ptr<QPrinter> printer_ = newPrinter();
 };
 
 }  // namespace
