@@ -37,12 +37,20 @@ inline constexpr std::array<LedgerKind, kLedgerCount> kAllLedgers = {
 inline constexpr int ledgerTabIndex(LedgerKind kind) { return static_cast<int>(kind) + 2; }
 inline constexpr int ledgerSlot(LedgerKind kind) { return static_cast<int>(kind) - 1; }
 
+// Built field by field or from the four values in the order a row shows them.
+// The amount is held first: behind the 11-byte date it would be padded, and a
+// row would take 72 bytes instead of 64 (28,000 rows in a full period).
 struct LedgerEntry {
-  DateText date;
+  LedgerEntry() = default;
+  LedgerEntry(DateText date, double amount, std::uint8_t code, Description description)
+      : amount(amount), date(date), code(code), description(description) {}
+
   double amount = 0.0;
+  DateText date;
   std::uint8_t code = 0;  // group, debt kind or bank operation; unused for income
   Description description;
 };
+static_assert(sizeof(LedgerEntry) == 64);
 
 // The table's room is taken at the first row and never initialised: rows
 // are written as they are added, so memory the system has not been written
