@@ -3,7 +3,6 @@
 #include <QTranslator>
 
 #include "budget/data/settings.h"
-#include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "common/command_line.h"
 #include "common/ui/guarded_application.h"
@@ -21,7 +20,6 @@ int main(int argc, char* argv[]) {
 
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Grosiwo 6.0 Max");
-  app.setWindowIcon(budget::ui::programIcon());
   // The program speaks Polish, so Qt's own dialogs (file choosers) do too.
   QTranslator qtTranslations;
   if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",

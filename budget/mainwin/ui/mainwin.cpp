@@ -106,7 +106,9 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       formats_(setup_.clock ? *setup_.clock : systemClock_, setup_.separators) {
   setObjectName("Tmain");
   setWindowTitle(QString::fromUtf8(kCaption));
-  setWindowIcon(programIcon());
+  // Every window and dialog of the program shows its icon; set here once, as
+  // each decoding of the icon's four sizes costs a little of the start.
+  QGuiApplication::setWindowIcon(programIcon());
   resize(kInitialSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
