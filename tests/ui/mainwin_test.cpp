@@ -134,7 +134,8 @@ class MainWindowTest : public QObject {
     budget::ui::Tmain window(setup());
     QCOMPARE(visibleMenus(window), (QStringList{"&Plik", "&Dodatki", "Pomo&c"}));
     QVERIFY(window.findChild<QWidget*>("intro1")->isVisibleTo(&window));
-    QVERIFY(!window.findChild<QTabWidget*>("karta")->isVisibleTo(&window));
+    // The notebook, hidden without a database, is not even built yet.
+    QVERIFY(!window.findChild<QTabWidget*>("karta"));
   }
 
   void menusHoldTheirEntriesSeparatorsAndShortcuts() {
@@ -341,9 +342,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.size(), QSize(790, 580));
   }
 
+  // After a database was closed the notebook stays, hidden.
   void anotherTabWithoutDatabaseReturnsToTheMainMenu() {
+    const std::string folder = dir_.dir() + "zamknieta/";
+    std::filesystem::create_directories(folder);
     budget::ui::Tmain window(setup());
+    window.lifecycle().open(writeTwoPeriodDatabase(folder));
+    QString closeQuestion;
+    answerNextDialog(&closeQuestion, "tak");
+    window.lifecycle().close();
+    QCOMPARE(closeQuestion, QString("Czy zamknąć bazę ?"));
     auto* karta = window.findChild<QTabWidget*>("karta");
+    QVERIFY(!karta->isVisibleTo(&window));
     QString message;
     answerNextDialog(&message, "ok");
     karta->setCurrentIndex(3);

@@ -156,18 +156,26 @@ void Tmain::buildCentralArea() {
   intro2_ = welcomePanel(
       "intro2",
       {"Witamy w programie ", "Grosiwo", "Kontroluj Swój domowy budżet i zacznij oszczędzać!"}, 1);
-  karta_ = new QTabWidget;
-  karta_->setObjectName("karta");
-  // The pages are built when a database is first shown: the notebook is
-  // hidden until then, and the program starts faster without them.
-  for (int tab = 0; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
-  makeTabsCompact(karta_, kInitialSize.width() - kTabRowMargins);
-  connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
   layout->addWidget(intro1_);
-  layout->addWidget(karta_, 1);
   layout->addStretch();
   layout->addWidget(intro2_);
   setCentralWidget(central);
+}
+
+// Built at its first use: hidden until a database is shown, the notebook is
+// not needed by a start without one. Its pages come with the first database
+// shown (ensureDataTabs).
+QTabWidget* Tmain::karta() {
+  if (karta_) return karta_;
+  karta_ = new QTabWidget;
+  karta_->setObjectName("karta");
+  karta_->setVisible(false);
+  for (int tab = 0; tab < kMainTabCount; ++tab) karta_->addTab(new QWidget, kTabCaptions[tab]);
+  makeTabsCompact(karta_, kInitialSize.width() - kTabRowMargins);
+  connect(karta_, &QTabWidget::currentChanged, this, &Tmain::onTabChanged);
+  // Between the welcome panels, where they leave room for it.
+  static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, karta_, 1);
+  return karta_;
 }
 
 // The options dialogs, the dictionary editor and the tip of the day are
@@ -219,11 +227,12 @@ void Tmain::runNotebook(void (NotebookCommands::*command)()) {
 }
 
 void Tmain::replaceTabPage(int index, QWidget* page) {
-  QWidget* placeholder = karta_->widget(index);
-  const bool wasCurrent = karta_->currentIndex() == index;
-  karta_->removeTab(index);
-  karta_->insertTab(index, page, kTabCaptions[index]);
-  if (wasCurrent) karta_->setCurrentIndex(index);
+  QTabWidget* notebook = karta();
+  QWidget* placeholder = notebook->widget(index);
+  const bool wasCurrent = notebook->currentIndex() == index;
+  notebook->removeTab(index);
+  notebook->insertTab(index, page, kTabCaptions[index]);
+  if (wasCurrent) notebook->setCurrentIndex(index);
   delete placeholder;
 }
 
@@ -283,7 +292,11 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   // fit, and the window would grow.
   intro1_->setVisible(!databaseOpen);
   intro2_->setVisible(!databaseOpen);
-  karta_->setVisible(databaseOpen);
+  if (databaseOpen) {
+    karta()->setVisible(true);
+  } else if (karta_) {
+    karta_->setVisible(false);
+  }
   editMenu_->menuAction()->setVisible(databaseOpen);
   viewMenu_->menuAction()->setVisible(databaseOpen);
   toolsMenu_->menuAction()->setVisible(databaseOpen);
@@ -298,7 +311,7 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   }
 }
 
-void Tmain::showMainMenuTab() { karta_->setCurrentIndex(kMainMenuTab); }
+void Tmain::showMainMenuTab() { karta()->setCurrentIndex(kMainMenuTab); }
 
 void Tmain::setStatusText(std::string_view text) {
   statusText_ = toQt(text);
@@ -313,7 +326,7 @@ void Tmain::refreshLedgerGrids() {
   if (ledgerTabs_) ledgerTabs_->refreshAll();
 }
 
-void Tmain::refreshCurrentTab() { onTabChanged(karta_->currentIndex()); }
+void Tmain::refreshCurrentTab() { onTabChanged(karta()->currentIndex()); }
 
 void Tmain::periodChanged() {
   undoAction_->setEnabled(false);
@@ -333,7 +346,7 @@ void Tmain::onTabChanged(int index) {
   if (enteringTab_) return;
   enteringTab_ = true;
   const TabEntry entry = decideTabEntry(index, session_.databaseOpen);
-  if (entry.activeTab != index) karta_->setCurrentIndex(entry.activeTab);
+  if (entry.activeTab != index) karta()->setCurrentIndex(entry.activeTab);
   enteringTab_ = false;
   if (entry.refusal) messages_->showInfo(*entry.refusal, tabRefusalTitle());
   guarded([this, &entry] { applyTabEntry(entry); });
@@ -353,8 +366,10 @@ void Tmain::applyTabEntry(const TabEntry& entry) {
 }
 
 std::optional<LedgerKind> Tmain::currentLedger() const {
+  // The ledger tabs come with the notebook's pages.
+  if (!ledgerTabs_) return std::nullopt;
   const int index = karta_->currentIndex();
-  if (!ledgerTabs_ || index < kFirstLedgerTab || index > kLastLedgerTab) return std::nullopt;
+  if (index < kFirstLedgerTab || index > kLastLedgerTab) return std::nullopt;
   return static_cast<LedgerKind>(index - 2);
 }
 
@@ -378,7 +393,7 @@ void Tmain::copyFromCurrentTab() {
   if (const auto kind = currentLedger()) {
     ledgerTabs_->copy(*kind);
   } else if (analysisTabs_) {
-    analysisTabs_->copySelection(karta_->currentIndex());
+    analysisTabs_->copySelection(karta()->currentIndex());
   }
 }
 
@@ -386,15 +401,15 @@ void Tmain::selectAllOnCurrentTab() {
   if (const auto kind = currentLedger()) {
     ledgerTabs_->selectAll(*kind);
   } else if (analysisTabs_) {
-    analysisTabs_->selectAll(karta_->currentIndex());
+    analysisTabs_->selectAll(karta()->currentIndex());
   }
 }
 
 void Tmain::showTab(int index) {
-  if (karta_->currentIndex() == index) {
+  if (karta()->currentIndex() == index) {
     refreshCurrentTab();
   } else {
-    karta_->setCurrentIndex(index);
+    karta()->setCurrentIndex(index);
   }
 }
 

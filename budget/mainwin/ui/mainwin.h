@@ -93,6 +93,8 @@ class Tmain : public QMainWindow, public MainView {
   void buildHelpMenus();
   void buildToolbar();
   void buildCentralArea();
+  // The tab notebook, built at its first use.
+  QTabWidget* karta();
   void buildStatusBar();
   QAction* addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {},
                      bool needsDatabase = false);

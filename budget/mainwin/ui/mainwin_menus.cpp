@@ -121,7 +121,7 @@ void Tmain::buildViewMenu() {
   viewMenu_ = menuBar()->addMenu("&Widok");
   connect(addAction(viewMenu_, "Główne menu", QKeySequence("Ctrl+F1")), &QAction::triggered, this,
           [this] {
-            karta_->setCurrentIndex(kMainMenuTab);
+            karta()->setCurrentIndex(kMainMenuTab);
             if (session_.databaseOpen) setStatusText(mainMenuViewStatusText());
           });
   const ViewEntry entries[] = {
