@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
       << "[OPTIONS]\r\npytajOostatniaBaze=0\r\npytajPrzedZamknieciem=0\r\n"
          "[REOPEN]\r\nF1=/nie/ma/takiej.gwb\r\n";
   budget::ui::TmainSetup setup;
-  setup.folders = {dir, dir, dir};
+  setup.folders = {dir, dir, dir, dir};
   budget::ui::Tmain window(std::move(setup));
 #else
   QLabel window("Hello");

@@ -56,20 +56,16 @@ fs::path ProgramFolders::installedFile(const fs::path& relative) const {
   return installDir / relative;
 }
 
-fs::path modulesFolder(const fs::path& executableDir) {
-  if (isPortable(executableDir)) return executableDir;
-  return (executableDir / GROSIWO_MODULES_FROM_BINDIR).lexically_normal();
-}
-
 ProgramFolders resolveProgramFolders(const fs::path& executableDir, const Environment& env) {
   std::error_code error;
   if (isPortable(executableDir))
-    return ProgramFolders{executableDir, executableDir, executableDir};
+    return ProgramFolders{executableDir, executableDir, executableDir, executableDir};
   const fs::path installDir = (executableDir / installedDataFromExecutable()).lexically_normal();
   ProgramFolders folders{
       installDir,
       xdgFolder(env, "XDG_CONFIG_HOME", ".config") / kUserSubfolder,
       xdgFolder(env, "XDG_DATA_HOME", fs::path(".local") / "share") / kUserSubfolder,
+      (executableDir / GROSIWO_MODULES_FROM_BINDIR).lexically_normal(),
   };
   fs::create_directories(folders.configDir, error);
   fs::create_directories(folders.dataDir, error);

@@ -36,6 +36,9 @@ struct ProgramFolders {
   std::filesystem::path installDir;  // installation files: manual, tips, default settings
   std::filesystem::path configDir;   // the settings file
   std::filesystem::path dataDir;     // every other file the program writes
+  // The parts loaded at their first use (the HTTP client, the printing): the
+  // executable's folder for a portable copy, else <prefix>/lib/.../grosiwo.
+  std::filesystem::path modulesDir;
 
   // True when the three folders are one (a portable copy).
   bool portable() const { return configDir == installDir && dataDir == installDir; }
@@ -49,11 +52,6 @@ struct ProgramFolders {
   // the user's copy in the data folder when there is one, else the installed one.
   std::filesystem::path installedFile(const std::filesystem::path& relative) const;
 };
-
-// The folder of the parts loaded at their first use (the HTTP client, the
-// printing): the executable's folder for a portable copy, else
-// <prefix>/lib/.../grosiwo.
-std::filesystem::path modulesFolder(const std::filesystem::path& executableDir);
 
 // Decides the folders for the executable's folder. For an installed copy it
 // creates the user folders "grosiwo" under $XDG_CONFIG_HOME (~/.config) and

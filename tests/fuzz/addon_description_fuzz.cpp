@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::remove_all(scratch());
   const fs::path program = scratch() / "a" / "b" / "program";
   const fs::path source = scratch() / "a" / "b" / "cd";
-  const common::ProgramFolders folders{program, program, program};
+  const common::ProgramFolders folders{program, program, program, program};
   fs::create_directories(program);
   fs::create_directories(source / "dane");
   common::writeFileAtomically(source / "kursy", "program");

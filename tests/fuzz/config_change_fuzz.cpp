@@ -72,7 +72,7 @@ bool isIniFile(const fs::path& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fs::remove_all(scratch());
   const fs::path program = scratch() / "a" / "b" / "program";
-  const common::ProgramFolders folders{program, program, program};
+  const common::ProgramFolders folders{program, program, program, program};
   fs::create_directories(program);
   common::writeFileAtomically(folders.settingsFile(),
                               "[OPTIONS]\r\nnewsURL=http://example.org/\r\n"

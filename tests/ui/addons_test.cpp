@@ -29,7 +29,7 @@ class AddonsMenuTest : public QObject {
 
   budget::ui::TmainSetup setup() {
     budget::ui::TmainSetup setup;
-    setup.folders = {dir_.path(), dir_.path(), dir_.path()};
+    setup.folders = {dir_.path(), dir_.path(), dir_.path(), dir_.path()};
     setup.clock = &clock_;
     return setup;
   }

@@ -98,7 +98,7 @@ class BackupDialogsTest : public QObject {
     testing_support::TempDir dir;
     testing_support::FixedClock clock;
     budget::ui::TmainSetup setup;
-    setup.folders = {dir.path(), dir.path(), dir.path()};
+    setup.folders = {dir.path(), dir.path(), dir.path(), dir.path()};
     setup.clock = &clock;
     // No start-up question: a recent database that is not offered, no tip.
     budget::ProgramSettings quiet;

@@ -99,7 +99,7 @@ class MainWindowTest : public QObject {
 
   budget::ui::TmainSetup setup() {
     budget::ui::TmainSetup setup;
-    setup.folders = {dir_.path(), dir_.path(), dir_.path()};
+    setup.folders = {dir_.path(), dir_.path(), dir_.path(), dir_.path()};
     setup.clock = &clock_;
     return setup;
   }

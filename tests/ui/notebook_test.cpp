@@ -192,7 +192,7 @@ class NotebookWindowsTest : public QObject {
     common::writeFileAtomically(path.file(".snt"), encodeNotes(notes));
 
     budget::ui::TmainSetup setup;
-    setup.folders = {dir.path(), dir.path(), dir.path()};
+    setup.folders = {dir.path(), dir.path(), dir.path(), dir.path()};
     setup.clock = &clock;
     budget::ui::Tmain window(setup);
     QStringList dialogs;

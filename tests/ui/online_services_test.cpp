@@ -78,7 +78,8 @@ class OnlineServicesTest : public QObject {
  private slots:
   void init() {
     fs::remove_all(dir_.path() / "program");
-    folders_ = {dir_.path() / "program", dir_.path() / "program", dir_.path() / "program"};
+    folders_ = {dir_.path() / "program", dir_.path() / "program", dir_.path() / "program",
+                dir_.path() / "program"};
     fs::create_directories(folders_.installDir);
     settings_ = {budget::loadSettings(folders_.settingsFile()), folders_.settingsFile()};
     server_ = std::make_unique<LocalHttpServer>();

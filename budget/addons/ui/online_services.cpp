@@ -3,7 +3,6 @@
 #include "budget/addons/ui/http_loader.h"
 #include "budget/addons/ui/news.h"
 #include "budget/addons/update_check.h"
-#include "common/ui/program_modules.h"
 
 namespace budget::ui {
 
@@ -19,7 +18,7 @@ OnlineServices::~OnlineServices() = default;
 
 HttpTransport& OnlineServices::transport() {
   if (!transport_) {
-    transport_ = loadHttpTransport(common::modulesFolder(common::ui::executableDir()));
+    transport_ = loadHttpTransport(folders_.modulesDir);
   }
   return *transport_;
 }

@@ -44,7 +44,6 @@
 #include "common/ui/create_once.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/message_dialogs.h"
-#include "common/ui/program_modules.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -127,9 +126,9 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   settings_.values = loadSettings(settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
-  reports_ = new ReportCommands(
-      session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
-      common::modulesFolder(common::ui::executableDir()), this);
+  reports_ =
+      new ReportCommands(session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
+                         setup_.folders.modulesDir, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);

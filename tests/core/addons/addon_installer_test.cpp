@@ -29,7 +29,8 @@ std::string read(const fs::path& file) { return common::readWholeFile(file); }
 class AddonInstallerTest : public ::testing::Test {
  protected:
   AddonInstallerTest() {
-    folders_ = {dir_.path() / "program", dir_.path() / "program", dir_.path() / "program"};
+    folders_ = {dir_.path() / "program", dir_.path() / "program", dir_.path() / "program",
+                dir_.path() / "program"};
     fs::create_directories(folders_.installDir);
     settings_ = {loadSettings(folders_.settingsFile()), folders_.settingsFile()};
     write(source("kursy"), "program");

@@ -15,7 +15,8 @@ using namespace std::string_literals;
 // program holds open.
 TEST(ConfigChangeTarget, OnlyIniFilesInsideTheDataFolder) {
   testing_support::TempDir dir;
-  const common::ProgramFolders folders{dir.path() / "inst", dir.path() / "conf", dir.path() / "dane"};
+  const common::ProgramFolders folders{dir.path() / "inst", dir.path() / "conf",
+                                       dir.path() / "dane", dir.path() / "inst"};
   fs::create_directories(folders.dataDir);
   fs::create_symlink(dir.path(), folders.dataDir / "lacze");
   const fs::path settingsFile = dir.path() / "otwarte.ini";

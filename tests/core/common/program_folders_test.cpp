@@ -45,7 +45,7 @@ TEST(ProgramFolders, MarkerBesideTheExecutableKeepsEverythingThere) {
   EXPECT_EQ(folders.settingsFile(), install.bin / "grosiwo.ini");
   EXPECT_EQ(folders.writableFile("download"), install.bin / "download");
   EXPECT_EQ(folders.installedFile("porady.dat"), install.bin / "porady.dat");
-  EXPECT_EQ(common::modulesFolder(install.bin), install.bin);
+  EXPECT_EQ(folders.modulesDir, install.bin);
   EXPECT_FALSE(fs::exists(dir.path() / "home"));
 }
 
@@ -73,9 +73,7 @@ TEST(ProgramFolders, WritableFolderWithoutMarkerIsAnInstalledCopy) {
     const auto folders = common::resolveProgramFolders(install.bin, fakeEnvironment(variables));
     EXPECT_FALSE(folders.portable()) << c.name;
     EXPECT_EQ(folders.installDir, dir.path() / "usr" / "share" / "grosiwo") << c.name;
-    EXPECT_TRUE(common::modulesFolder(install.bin)
-                    .string()
-                    .starts_with((dir.path() / "usr" / "lib").string()))
+    EXPECT_TRUE(folders.modulesDir.string().starts_with((dir.path() / "usr" / "lib").string()))
         << c.name;
     EXPECT_EQ(folders.settingsFile(), dir.path() / c.config / "grosiwo.ini") << c.name;
     EXPECT_EQ(folders.dataDir, dir.path() / c.data) << c.name;
