@@ -59,6 +59,15 @@ std::optional<CivilDate> splitDateText(std::string_view text) {
   return CivilDate{*year, *month, *day};
 }
 
+bool isExistingDate(std::string_view text) {
+  if (!isDateText(text)) return false;
+  const CivilDate date = *splitDateText(text);
+  if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1) return false;
+  const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return date.day <= kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+}
+
 DateOrder compareDateText(std::string_view a, std::string_view b) {
   const auto first = splitDateText(a);
   const auto second = splitDateText(b);

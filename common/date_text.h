@@ -29,6 +29,11 @@ DateText normalizeDateOrToday(std::string_view text, const Formats& formats);
 // The date with the system separator when isDateText holds, else empty.
 DateText normalizeDateOrEmpty(std::string_view text, char dateSeparator);
 
+// True for a DateText that names a day of the calendar: a month 1..12, a
+// day that month has (29 February only in leap years) and a year from 1.
+// What a date field refuses ("31-02-2026", "99-99-9999").
+bool isExistingDate(std::string_view text);
+
 // Day, month and year read from positions 1-2, 4-5 and 7-10; empty when a
 // part is not a number.
 std::optional<CivilDate> splitDateText(std::string_view text);

@@ -1,7 +1,5 @@
 #include "verozize/kind_editing.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,29 +10,7 @@
 namespace verozize {
 namespace {
 
-// A number in the system's format: optional minus, digits, the decimal
-// separator and digits, nothing else.
-std::optional<double> readSystemNumber(std::string text, char decimalSeparator) {
-  if (text.empty()) return std::nullopt;
-  for (char& c : text) {
-    if (c == decimalSeparator) {
-      c = '.';
-    } else if (c == '.') {
-      return std::nullopt;
-    }
-  }
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-std::int32_t toHundredths(double value) {
-  const double hundredths = std::nearbyint(value * 100.0);
-  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(std::clamp(hundredths, kMin, kMax));
-}
+constexpr double kLargestPrice = std::numeric_limits<std::int32_t>::max() / 100.0;
 
 }  // namespace
 
@@ -47,23 +23,39 @@ std::vector<KindRow> kindRows(const MeterRegister& data, char decimalSeparator) 
   return rows;
 }
 
-std::string normalizePriceText(const std::string& text, char decimalSeparator) {
-  double value = 0.0;
-  try {
-    value = ParseMeterValue(text);
-  } catch (const MeterValueError&) {
-    value = 0.0;
-  }
-  return common::formatAmount(std::nearbyint(value * 100.0) / 100.0, decimalSeparator);
+std::optional<std::int32_t> readPrice(const std::string& text) {
+  const auto value = common::readAmount(text);
+  if (!value || std::abs(*value) > kLargestPrice) return std::nullopt;
+  // The amount holds two decimals at most; the rounding only undoes the
+  // binary fraction (12,34 × 100 is 1233,999...).
+  return static_cast<std::int32_t>(std::nearbyint(*value * 100.0));
 }
 
-void applyKindRows(MeterRegister& data, const std::vector<KindRow>& rows, char decimalSeparator) {
+std::string normalizePriceText(const std::string& text, char decimalSeparator) {
+  const auto value = common::readAmount(text);
+  if (!value) return text;
+  return common::formatAmount(std::nearbyint(*value * 100.0) / 100.0, decimalSeparator);
+}
+
+std::optional<int> refuseUnstorablePrice(const std::vector<KindRow>& rows,
+                                         common::MessageDialogs& messages) {
+  for (int k = 1; k <= kShownKinds && k <= static_cast<int>(rows.size()); ++k) {
+    const std::string& text = rows[static_cast<std::size_t>(k - 1)].priceText;
+    if (!common::acceptAmountText(text, messages)) return k;
+    if (!readPrice(text)) {
+      messages.showInfo(common::cp("Cena jednostki może wynosić najwyżej 21474836,47 zł"),
+                        common::cp("Uwaga"));
+      return k;
+    }
+  }
+  return std::nullopt;
+}
+
+void applyKindRows(MeterRegister& data, const std::vector<KindRow>& rows) {
   for (int k = 1; k <= kShownKinds && k <= static_cast<int>(rows.size()); ++k) {
     const KindRow& row = rows[static_cast<std::size_t>(k - 1)];
     data.kind(k).setName(row.name);
-    if (const auto price = readSystemNumber(row.priceText, decimalSeparator)) {
-      data.kind(k).setPrice(toHundredths(*price));
-    }
+    if (const auto price = readPrice(row.priceText)) data.kind(k).setPrice(*price);
   }
   for (int k = 1; k <= kShownKinds; ++k) {
     std::string name(data.kind(k).name());

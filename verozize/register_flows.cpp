@@ -16,7 +16,29 @@ std::string kindName(const MeterRegister& data, int kind) {
   return std::string(data.kind(kind).name());
 }
 
+// The value of a reading that checkReading accepted.
+double readingValue(const ReadingInput& input) {
+  return ParseMeterValue(meterValueFromField(input.valueText).value_or(std::string()));
+}
+
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\xA0") == std::string_view::npos;
+}
+
 }  // namespace
+
+std::optional<ReadingRefusal> checkReading(const ReadingInput& input) {
+  if (!common::isExistingDate(input.date)) {
+    return ReadingRefusal{ReadingField::Date, common::cp("Niepoprawna data")};
+  }
+  if (isBlank(input.valueText)) {
+    return ReadingRefusal{ReadingField::Value, common::cp("Wpisz stan licznika")};
+  }
+  if (!meterValueFromField(input.valueText)) {
+    return ReadingRefusal{ReadingField::Value, common::cp("Niepoprawna kwota")};
+  }
+  return std::nullopt;
+}
 
 std::string kindCellText(const MeterRegister& data, int i) {
   return kindName(data, data.reading(i).kind());
@@ -44,11 +66,10 @@ bool RegisterFlows::add(ReadingEditor& editor) {
   }
   const ReadingInput initial{1, common::todayText(formats_).str(),
                              common::formatAmount(0.0, formats_.decimalSeparator())};
-  const auto input = editor.editReading(initial);
+  const auto input = askReading(editor, initial);
   if (!input) return false;
-  data.AddReading(input->kind, input->date, 0.0);
+  data.AddReading(input->kind, input->date, readingValue(*input));
   store_.markModified();
-  data.reading(data.count()).setValue(ParseMeterValue(input->valueText));
   return true;
 }
 
@@ -58,12 +79,22 @@ bool RegisterFlows::edit(int i, ReadingEditor& editor) {
   const MeterReading& slot = data.reading(i);
   const ReadingInput initial{slot.kind(), std::string(slot.date()),
                              valueCellText(data, i, formats_.decimalSeparator())};
-  const auto input = editor.editReading(initial);
+  const auto input = askReading(editor, initial);
   if (!input) return false;
-  data.UpdateReading(i, input->kind, input->date, slot.value());
+  data.UpdateReading(i, input->kind, input->date, readingValue(*input));
   store_.markModified();
-  data.reading(i).setValue(ParseMeterValue(input->valueText));
   return true;
+}
+
+std::optional<ReadingInput> RegisterFlows::askReading(ReadingEditor& editor,
+                                                      const ReadingInput& initial) {
+  auto input = editor.editReading(initial);
+  if (!input) return std::nullopt;
+  if (const auto refusal = checkReading(*input)) {
+    messages_.showInfo(refusal->message, common::cp("Uwaga"));
+    return std::nullopt;
+  }
+  return input;
 }
 
 bool RegisterFlows::deleteReadings(int first, int last) {

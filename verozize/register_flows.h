@@ -20,6 +20,20 @@ struct ReadingInput {
   std::string valueText;  // the value field as typed
 };
 
+// The field of the reading editor a refusal points at.
+enum class ReadingField { Date, Value };
+
+struct ReadingRefusal {
+  ReadingField field = ReadingField::Date;
+  std::string message;  // Windows-1250
+};
+
+// The check of a reading on "OK": a date that is not a day of the calendar,
+// an empty value and a value that cannot be read as a counter state are
+// refused, so that nothing is stored that the sort or the consumption
+// figures would trip over.
+std::optional<ReadingRefusal> checkReading(const ReadingInput& input);
+
 class ReadingEditor {
  public:
   virtual ~ReadingEditor() = default;
@@ -38,12 +52,10 @@ class RegisterFlows {
                 const common::Formats& formats);
 
   // Adds a reading through the editor; true when one was stored. A full
-  // register is refused with a message before the editor opens. An empty
-  // value text stores the reading with value 0 and then throws
-  // MeterValueError for the program's error handler.
+  // register is refused with a message before the editor opens; a reading
+  // that checkReading refuses is reported and nothing is stored.
   bool add(ReadingEditor& editor);
-  // Edits reading i (1..count) through the editor; an empty value text keeps
-  // the old value (kind and date are stored) and throws MeterValueError.
+  // Edits reading i (1..count) through the editor, with the same check.
   bool edit(int i, ReadingEditor& editor);
   // Rows first..last after the question; true when deleted.
   bool deleteReadings(int first, int last);
@@ -62,6 +74,9 @@ class RegisterFlows {
   MeterStore& store_;
   common::MessageDialogs& messages_;
   const common::Formats& formats_;
+
+  // The editor's answer when there is one and checkReading accepts it.
+  std::optional<ReadingInput> askReading(ReadingEditor& editor, const ReadingInput& initial);
 };
 
 }  // namespace verozize

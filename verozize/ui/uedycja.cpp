@@ -12,6 +12,7 @@
 
 #include "common/ui/date_field.h"
 #include "common/ui/dialog_band.h"
+#include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
 #include "verozize/ui/dialogs.h"
 
@@ -73,25 +74,28 @@ std::optional<ReadingInput> Tedycja::editReading(const ReadingInput& initial) {
   for (int k = 1; k <= kShownKinds; ++k) rodzaj_->addItem(common::ui::toQt(data_.kind(k).name()));
   // A kind outside the list (only a damaged file holds one) stays unchosen and
   // is kept unless the user picks another.
+  initialKind_ = initial.kind;
   const bool listed = initial.kind >= 1 && initial.kind <= kShownKinds;
   rodzaj_->setCurrentIndex(listed ? initial.kind - 1 : -1);
   data_field_->setDateText(initial.date);
   wartosc_->setText(common::ui::toQt(initial.valueText));
   rodzaj_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;
-  const int kind = rodzaj_->currentIndex() >= 0 ? rodzaj_->currentIndex() + 1 : initial.kind;
-  return ReadingInput{kind, data_field_->dateText(), acceptedValue_};
+  return typedReading();
+}
+
+ReadingInput Tedycja::typedReading() const {
+  const int kind = rodzaj_->currentIndex() >= 0 ? rodzaj_->currentIndex() + 1 : initialKind_;
+  return ReadingInput{kind, data_field_->dateText(), common::ui::typedAmount(wartosc_)};
 }
 
 void Tedycja::accept() {
-  const auto value = meterValueFromField(common::ui::fromQt(wartosc_->text()));
-  if (!value) {
-    messages_.showInfo("Niepoprawna kwota", "Uwaga");
-    wartosc_->setFocus();
-    return;
-  }
-  acceptedValue_ = *value;
-  QDialog::accept();
+  const auto refusal = checkReading(typedReading());
+  if (!refusal) return QDialog::accept();
+  messages_.showInfo(refusal->message, "Uwaga");
+  QLineEdit* field = refusal->field == ReadingField::Date ? data_field_->edit() : wartosc_;
+  field->setFocus();
+  field->selectAll();
 }
 
 }  // namespace verozize::ui

@@ -29,13 +29,16 @@ class Tedycja : public QDialog, public ReadingEditor {
   std::optional<ReadingInput> editReading(const ReadingInput& initial) override;
 
  protected:
-  // A value that cannot be read keeps the dialog open with "Niepoprawna kwota".
+  // A reading that checkReading refuses keeps the dialog open, with the
+  // refusal shown and the focus in the field concerned.
   void accept() override;
 
  private:
+  ReadingInput typedReading() const;
+
   const MeterRegister& data_;
   common::MessageDialogs& messages_;
-  std::string acceptedValue_;
+  int initialKind_ = 1;
   QComboBox* rodzaj_;
   common::ui::DateField* data_field_;
   QLineEdit* wartosc_;

@@ -5,8 +5,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -185,9 +185,16 @@ bool Tedycjagrup::editKinds() {
   grupy_->setCurrentIndex(model_->index(0, NameColumn));
   grupy_->setFocus();
   if (exec() != QDialog::Accepted) return false;
-  applyKindRows(data_, model_->rows(), formats_.decimalSeparator());
+  applyKindRows(data_, model_->rows());
   changed_ = true;
   return true;
+}
+
+void Tedycjagrup::accept() {
+  const auto refused = refuseUnstorablePrice(model_->rows(), messages_);
+  if (!refused) return QDialog::accept();
+  grupy_->setCurrentIndex(model_->index(*refused - 1, PriceColumn));
+  grupy_->setFocus();
 }
 
 void Tedycjagrup::restoreDefaults() {

@@ -52,6 +52,11 @@ class Tedycjagrup : public QDialog {
   bool kindsChanged() const { return changed_; }
   KindRowsModel& model() { return *model_; }
 
+ protected:
+  // A price that cannot be stored keeps the editor open, with the refusal
+  // shown and the price's cell current.
+  void accept() override;
+
  private:
   void restoreDefaults();
 

@@ -18,6 +18,20 @@ TEST(DateText, RecognisesDatesByDigitPositions) {
   EXPECT_FALSE(common::isDateText("01-02-20055"));
 }
 
+TEST(DateText, OnlyDaysOfTheCalendarExist) {
+  struct Case {
+    const char* text;
+    bool exists;
+  };
+  const Case cases[] = {
+      {"31-01-2026", true},  {"31-02-2026", false}, {"29-02-2024", true},  {"29-02-2023", false},
+      {"29-02-2000", true},  {"29-02-1900", false}, {"31-04-2026", false}, {"30-04-2026", true},
+      {"00-05-2026", false}, {"01-13-2026", false}, {"01-00-2026", false}, {"99-99-9999", false},
+      {"01-01-0000", false}, {"31.12.9999", true},  {"  -  -    ", false}, {"1-1-2026", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(common::isExistingDate(c.text), c.exists) << c.text;
+}
+
 TEST(DateText, NormalisesOrFallsBack) {
   testing_support::FixedFormats fixed;  // today is 15-03-2011
   EXPECT_EQ(common::normalizeDateOrToday("05/03/2006", fixed.formats), "05-03-2006");

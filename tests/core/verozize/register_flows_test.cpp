@@ -53,19 +53,53 @@ TEST_F(RegisterFlowsTest, AddingOpensTheEditorWithTodayAndStoresTheReading) {
   EXPECT_EQ(store.data().count(), 1);
 }
 
-TEST_F(RegisterFlowsTest, AnEmptyValueKeepsKindAndDateAndReportsTheError) {
-  editor.answer = ReadingInput{2, "01-01-2021", ""};
-  EXPECT_THROW(flows.add(editor), MeterValueError);
-  ASSERT_EQ(store.data().count(), 1);
-  EXPECT_EQ(store.data().reading(1).kind(), 2);
-  EXPECT_EQ(store.data().reading(1).value(), 0);
+// Readings that the sort or the consumption figures would trip over are
+// refused before anything is stored, when added and when edited.
+TEST_F(RegisterFlowsTest, ImpossibleDatesAndEmptyOrUnreadableValuesAreRefused) {
+  struct Case {
+    const char* date;
+    const char* value;
+    std::optional<ReadingField> refused;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"99-99-9999", "10", ReadingField::Date, "Niepoprawna data"},
+      {"31-02-2026", "10", ReadingField::Date, "Niepoprawna data"},
+      {"  -  -    ", "10", ReadingField::Date, "Niepoprawna data"},
+      {"01-01-2021", "", ReadingField::Value, "Wpisz stan licznika"},
+      {"01-01-2021", "   ", ReadingField::Value, "Wpisz stan licznika"},
+      {"01-01-2021", "-3", ReadingField::Value, "Niepoprawna kwota"},
+      {"01-01-2021", "12a", ReadingField::Value, "Niepoprawna kwota"},
+      {"01-01-2021", "1,2,3", ReadingField::Value, "Niepoprawna kwota"},
+      {"29-02-2024", "15 020,5", std::nullopt, ""},
+      {"31.12.2021", "7.129", std::nullopt, ""},
+  };
+  store.data().AddReading(4, "05-05-2020", 77);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " / " + c.value);
+    const ReadingInput input{2, c.date, c.value};
+    const auto refusal = checkReading(input);
+    ASSERT_EQ(refusal.has_value(), c.refused.has_value());
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->field, *c.refused);
+    EXPECT_EQ(refusal->message, common::cp(c.message));
 
-  store.data().reading(1).setValue(77);
-  editor.answer = ReadingInput{4, "02-02-2022", ""};
-  EXPECT_THROW(flows.edit(1, editor), MeterValueError);
-  EXPECT_EQ(store.data().reading(1).kind(), 4);
-  EXPECT_EQ(store.data().reading(1).date(), "02-02-2022");
-  EXPECT_EQ(store.data().reading(1).value(), 77);
+    const std::size_t shownBefore = messages.shown().size();
+    editor.answer = input;
+    EXPECT_FALSE(flows.add(editor));
+    EXPECT_FALSE(flows.edit(1, editor));
+    ASSERT_EQ(messages.shown().size(), shownBefore + 2);
+    EXPECT_EQ(messages.shown()[shownBefore].text, c.message);
+    EXPECT_EQ(store.data().count(), 1);
+    EXPECT_EQ(store.data().reading(1).kind(), 4);
+    EXPECT_EQ(store.data().reading(1).date(), "05-05-2020");
+    EXPECT_EQ(store.data().reading(1).value(), 77);
+  }
+  EXPECT_FALSE(store.modified());
+
+  editor.answer = ReadingInput{2, "29-02-2024", "15 020,5"};
+  EXPECT_TRUE(flows.edit(1, editor));
+  EXPECT_EQ(store.data().reading(1).value(), 15020.5);
 }
 
 TEST_F(RegisterFlowsTest, AFullRegisterRefusesBeforeTheEditorOpens) {
@@ -118,25 +152,63 @@ TEST_F(RegisterFlowsTest, ClipboardAndPrintTableShowTheCellTexts) {
   EXPECT_EQ(table.rows[2], (std::vector<std::string>{"Gaz", "01-02-2020", "3,00"}));
 }
 
-TEST(KindEditing, RowsNormalisedPricesAndStoring) {
+// Prices are read as every amount field reads them: blanks between digit
+// groups, "." or ",", a third decimal dropped; what cannot be read or stored
+// stays as typed and is refused on "OK", naming the kind.
+TEST(KindEditing, PricesAreReadAsAmountsAndRefusedWhenUnreadable) {
+  struct Case {
+    const char* typed;
+    const char* shown;                  // after a cell selection
+    std::optional<std::int32_t> price;  // none: refused on "OK"
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"0,499", "0,49", 49, ""},
+      {"12 345,678", "12345,67", 1234567, ""},
+      {"1.5", "1,50", 150, ""},
+      {"", "0,00", 0, ""},
+      {"21474836,47", "21474836,47", 2147483647, ""},
+      {"abc", "abc", std::nullopt, "Niepoprawna kwota"},
+      {"1,2,3", "1,2,3", std::nullopt, "Niepoprawna kwota"},
+      {"21474836,48", "21474836,48", std::nullopt,
+       "Cena jednostki może wynosić najwyżej 21474836,47 zł"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(normalizePriceText(c.typed, ','), c.shown);
+    EXPECT_EQ(readPrice(c.typed), c.price);
+    MeterRegister data;
+    data.kind(3).setPrice(12);
+    std::vector<KindRow> rows = kindRows(data, ',');
+    rows[2].priceText = c.typed;
+    testing_support::ScriptedMessages messages;
+    const auto refused = refuseUnstorablePrice(rows, messages);
+    if (c.price) {
+      EXPECT_FALSE(refused);
+      EXPECT_TRUE(messages.shown().empty());
+      applyKindRows(data, rows);
+      EXPECT_EQ(data.kind(3).price(), *c.price);
+    } else {
+      EXPECT_EQ(refused, 3);
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_EQ(messages.shown()[0].text, c.refusal);
+    }
+  }
+}
+
+TEST(KindEditing, NamesAreCutAndPadded) {
   MeterRegister data;
   data.kind(1).setPrice(65);
   std::vector<KindRow> rows = kindRows(data, ',');
   ASSERT_EQ(rows.size(), 30u);
   EXPECT_EQ(rows[0].priceText, "0,65");
-  EXPECT_EQ(normalizePriceText("0,499", ','), "0,49");
-  EXPECT_EQ(normalizePriceText("", ','), "0,00");
-  EXPECT_EQ(normalizePriceText("abc", ','), "0,00");
-
   rows[1] = {common::cp("Prąd"), "0,70"};
-  rows[2] = {std::string(40, 'x'), "1.5"};  // not in the system format: old price stays
-  data.kind(3).setPrice(12);
-  applyKindRows(data, rows, ',');
+  rows[2] = {std::string(40, 'x'), "0"};
+  applyKindRows(data, rows);
   EXPECT_EQ(common::cp1250ToUtf8(data.kind(2).name()), "Prąd      ");
   EXPECT_EQ(data.kind(2).name().size(), 10u);
   EXPECT_EQ(data.kind(2).price(), 70);
   EXPECT_EQ(data.kind(3).name(), std::string(30, 'x'));
-  EXPECT_EQ(data.kind(3).price(), 12);
   EXPECT_EQ(data.kind(4).name(), "Zimna woda");  // ten characters already
 }
 
@@ -144,7 +216,7 @@ TEST(KindEditing, AFourLetterNameGetsSixSpaces) {
   MeterRegister data;
   std::vector<KindRow> rows = kindRows(data, ',');
   rows[0].name = "Woda";
-  applyKindRows(data, rows, ',');
+  applyKindRows(data, rows);
   EXPECT_EQ(data.kind(1).name(), "Woda      ");
 }
 

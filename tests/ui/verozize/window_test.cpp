@@ -138,21 +138,34 @@ class VerozizeWindowTest : public QObject {
     QCOMPARE(data().count(), 1);
   }
 
-  void anEmptyValueIsReportedAndStoredAsZero() {
-    answerInTurn({{"Tedycja", [&](QDialog* d) {
+  // The editor stays open on a date that does not exist and on an empty
+  // value, with the focus where the fault is; nothing is stored.
+  void impossibleDatesAndEmptyValuesAreRefusedBeforeStoring() {
+    const auto refusal = [](const QString& text) {
+      return [text](QDialog* d) {
+        QCOMPARE(d->findChild<QLabel*>("komunikat")->text(), text);
+        click(d, "ok");
+      };
+    };
+    answerInTurn({{"Tedycja",
+                   [&](QDialog* d) {
+                     d->findChild<QLineEdit*>("data")->setText("31-02-2026");
+                     d->findChild<QLineEdit*>("wartosc")->setText("10");
+                     click(d, "ok");
+                   }},
+                  {"TinfoForm", refusal("Niepoprawna data")},
+                  {"Tedycja",
+                   [&](QDialog* d) {
+                     QCOMPARE(d->focusWidget(), d->findChild<QLineEdit*>("data"));
+                     d->findChild<QLineEdit*>("data")->setText("28-02-2026");
                      d->findChild<QLineEdit*>("wartosc")->clear();
                      click(d, "ok");
                    }},
-                  {"TinfoForm", [](QDialog* d) {
-                     QVERIFY(d->findChild<QLabel*>("komunikat")
-                                 ->text()
-                                 .startsWith("Błąd programu. Oryginalny komunikat: "));
-                     click(d, "ok");
-                   }}},
+                  {"TinfoForm", refusal("Wpisz stan licznika")},
+                  {"Tedycja", press("anuluj")}},
                  [&] { window_->addReading(); });
-    QCOMPARE(data().count(), 1);
-    QCOMPARE(data().reading(1).value(), 0.0);
-    QCOMPARE(window_->grid()->model()->rowCount(), 1);
+    QCOMPARE(data().count(), 0);
+    QCOMPARE(window_->grid()->model()->rowCount(), 0);
   }
 
   void valuesWithBlanksAreTakenAndUnreadableOnesRefused() {
@@ -190,14 +203,33 @@ class VerozizeWindowTest : public QObject {
                      auto& model = editor->model();
                      model.setData(model.index(0, 1), "Woda", Qt::EditRole);
                      model.setData(model.index(0, 2), "0,499", Qt::EditRole);
+                     model.setData(model.index(1, 2), "12 345,678", Qt::EditRole);
+                     model.setData(model.index(2, 2), "abc", Qt::EditRole);
                      auto* grid = d->findChild<QTableView*>("grupy");
                      grid->setCurrentIndex(model.index(3, 1));
                      QCOMPARE(model.index(0, 2).data().toString(), QString("0,49 zł "));
+                     QCOMPARE(model.index(1, 2).data().toString(), QString("12345,67 zł "));
+                     QCOMPARE(model.index(2, 2).data().toString(), QString("abc zł "));
+                     click(d, "ok");
+                   }},
+                  {"TinfoForm",
+                   [](QDialog* d) {
+                     QCOMPARE(d->findChild<QLabel*>("komunikat")->text(),
+                              QString("Niepoprawna kwota"));
+                     click(d, "ok");
+                   }},
+                  {"Tedycjagrup",
+                   [](QDialog* d) {
+                     auto* grid = d->findChild<QTableView*>("grupy");
+                     QCOMPARE(grid->currentIndex().row(), 2);
+                     grid->model()->setData(grid->currentIndex(), "3", Qt::EditRole);
                      click(d, "ok");
                    }}},
                  [&] { window_->editKinds(); });
     QCOMPARE(data().kind(1).name(), std::string_view("Woda      "));
     QCOMPARE(data().kind(1).price(), 49);
+    QCOMPARE(data().kind(2).price(), 1234567);
+    QCOMPARE(data().kind(3).price(), 300);
     QVERIFY(window_->store().modified());
   }
 
