@@ -1,5 +1,7 @@
 #include "verozize/meter_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -7,6 +9,8 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/file_transaction.h"
+#include "verozize/kept_copies.h"
 
 namespace verozize {
 namespace {
@@ -48,57 +52,140 @@ bool hasReadingsAfterCount(const MeterRegister& data) {
   return false;
 }
 
+bool isThere(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(file, error);
+}
+
+std::string pathText(const fs::path& file) { return common::cp(file.string()); }
+
+std::string reasonText(const UnusedFile& unused, const fs::path& partner,
+                       const std::string& unfinishedError) {
+  const std::string file = pathText(unused.file);
+  switch (unused.reason) {
+    case UnusedFile::Reason::Damaged:
+      return common::cp("Plik ") + file + common::cp(" jest uszkodzony; nie został wczytany.");
+    case UnusedFile::Reason::LaterReadings:
+      return common::cp("Plik ") + file +
+             common::cp(" jest uszkodzony; odczyty zapisane za pustym wpisem pominięto.");
+    case UnusedFile::Reason::PartnerUnusable:
+      return common::cp("Plik ") + file + common::cp(" nie został wczytany, bo pliku ") +
+             pathText(partner) + common::cp(" brak lub jest uszkodzony.");
+    case UnusedFile::Reason::Unfinished:
+      return common::cp("Plik ") + file +
+             common::cp(
+                 " nie został wczytany, bo nie udało się dokończyć ostatniego zapisu "
+                 "rejestru: ") +
+             unfinishedError;
+  }
+  return {};
+}
+
+std::string copyText(const UnusedFile& unused) {
+  if (!unused.copy.empty()) {
+    return common::cp("Kopię pliku zachowano jako ") + pathText(unused.copy) + ".";
+  }
+  return unused.copyError +
+         common::cp(". Plik pozostanie nienaruszony, dopóki rejestr nie zostanie zmieniony.");
+}
+
 }  // namespace
 
 MeterStore::MeterStore(fs::path folder) : folder_(std::move(folder)) {}
 
-bool MeterStore::loadFiles() {
-  const auto kinds = readBlock(folder_ / kKindsFileName, kKindsFileSize);
-  if (!kinds) return false;
-  const auto readings = readBlock(folder_ / kReadingsFileName, kReadingsFileSize);
-  if (!readings) return false;
-  copyRecords(*kinds, kKindRecordSize, &register_.kind(1), kKindCount);
-  copyRecords(*readings, kReadingRecordSize, &register_.reading(1), kReadingSlots);
-  return true;
+void MeterStore::finishInterruptedSave() {
+  common::finishInterruptedTransaction(folder_ / kJournalFileName);
+  // Temporary files of a save cut off before its journal was written.
+  for (const char* name : {kKindsFileName, kReadingsFileName}) {
+    ::unlink(common::temporaryPathOf(folder_ / name).c_str());
+  }
 }
 
-void MeterStore::setAsideExistingFiles() {
-  for (const char* name : {kKindsFileName, kReadingsFileName}) {
-    std::error_code error;
-    if (fs::exists(folder_ / name, error)) setAside_.push_back(folder_ / name);
+bool MeterStore::loadFiles() {
+  const fs::path kindsFile = folder_ / kKindsFileName;
+  const fs::path readingsFile = folder_ / kReadingsFileName;
+  const auto kinds = readBlock(kindsFile, kKindsFileSize);
+  // When the kinds cannot be read, the readings file is not read at all.
+  const auto readings = kinds ? readBlock(readingsFile, kReadingsFileSize) : std::nullopt;
+  if (kinds && readings) {
+    copyRecords(*kinds, kKindRecordSize, &register_.kind(1), kKindCount);
+    copyRecords(*readings, kReadingRecordSize, &register_.reading(1), kReadingSlots);
+    return true;
+  }
+  const fs::path failed = kinds ? readingsFile : kindsFile;
+  for (const fs::path& file : {kindsFile, readingsFile}) {
+    if (!isThere(file)) continue;
+    unused_.push_back(
+        {file,
+         file == failed ? UnusedFile::Reason::Damaged : UnusedFile::Reason::PartnerUnusable,
+         {},
+         {}});
+  }
+  return false;
+}
+
+void MeterStore::keepCopies() {
+  for (UnusedFile& unused : unused_) {
+    if (!unused.copy.empty()) continue;
+    try {
+      unused.copy = keepCopyOf(unused.file);
+      unused.copyError.clear();
+    } catch (const common::FileError& error) {
+      unused.copyError = error.what();
+    }
   }
 }
 
 void MeterStore::LoadMeterRegister() {
   register_ = MeterRegister();
-  setAside_.clear();
+  unused_.clear();
+  unfinishedError_.clear();
   modified_ = false;
-  if (!loadFiles()) {
-    register_ = MeterRegister();
-    setAsideExistingFiles();
+  try {
+    finishInterruptedSave();
+  } catch (const common::FileError& error) {
+    // The files may be a mix of two saves: none of them is used.
+    unfinishedError_ = error.what();
+    for (const char* name : {kKindsFileName, kReadingsFileName}) {
+      if (isThere(folder_ / name))
+        unused_.push_back({folder_ / name, UnusedFile::Reason::Unfinished, {}, {}});
+    }
   }
+  if (unfinishedError_.empty() && !loadFiles()) register_ = MeterRegister();
   register_.RecountReadings();
   if (hasReadingsAfterCount(register_)) {
     register_.CompactMeterRegister();
-    setAside_.push_back(folder_ / kReadingsFileName);
+    unused_.push_back({folder_ / kReadingsFileName, UnusedFile::Reason::LaterReadings, {}, {}});
   }
+  keepCopies();
+}
+
+std::string MeterStore::startReport() const {
+  std::string report;
+  bool defaultsTaken = false;
+  for (const UnusedFile& unused : unused_) {
+    const fs::path partner =
+        folder_ / (unused.file.filename() == kKindsFileName ? kReadingsFileName : kKindsFileName);
+    report += reasonText(unused, partner, unfinishedError_) + ' ' + copyText(unused) + '\n';
+    defaultsTaken = defaultsTaken || unused.reason != UnusedFile::Reason::LaterReadings;
+  }
+  if (defaultsTaken) {
+    report += common::cp("Rejestr zaczyna pracę z domyślnymi opisami liczników, bez odczytów.");
+  }
+  while (!report.empty() && report.back() == '\n') report.pop_back();
+  return report;
 }
 
 void MeterStore::SaveMeterRegister() {
-  for (const fs::path& file : setAside_) {
-    std::error_code error;
-    fs::copy_file(file, fs::path(file.string() + kSetAsideSuffix),
-                  fs::copy_options::overwrite_existing, error);
-    if (error && fs::exists(file)) {
-      throw common::FileError(common::cp("Nie można zachować kopii pliku " + file.string() +
-                                         " (" + error.message() + ")"));
-    }
+  keepCopies();
+  for (const UnusedFile& unused : unused_) {
+    if (unused.copy.empty() && isThere(unused.file)) throw common::FileError(unused.copyError);
   }
-  setAside_.clear();
-  common::writeFileAtomically(folder_ / kKindsFileName,
-                              recordBlock(&register_.kind(1), kKindCount));
-  common::writeFileAtomically(folder_ / kReadingsFileName,
-                              recordBlock(&register_.reading(1), kReadingSlots));
+  common::FileTransaction step(folder_ / kJournalFileName);
+  step.stage(folder_ / kKindsFileName, recordBlock(&register_.kind(1), kKindCount));
+  step.stage(folder_ / kReadingsFileName, recordBlock(&register_.reading(1), kReadingSlots));
+  step.commit();
+  unused_.clear();
 }
 
 }  // namespace verozize

@@ -1,6 +1,6 @@
 // The meter register files: the input's first 2400 bytes are the kinds file,
-// the rest the readings file. A register read without setting anything aside
-// saves back to the same bytes; one that set files aside saves a register
+// the rest the readings file. A register read with every file used saves
+// back to the same bytes; one that could not use a file saves a register
 // that the next start accepts unchanged.
 #include <unistd.h>
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   verozize::MeterStore store(folder());
   store.LoadMeterRegister();
-  const bool accepted = store.setAsideFiles().empty();
+  const bool accepted = store.unusedFiles().empty();
   store.SaveMeterRegister();
   const std::string saved = savedBytes();
   fuzz::require(saved.size() == verozize::kKindsFileSize + verozize::kReadingsFileSize,
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   verozize::MeterStore again(folder());
   again.LoadMeterRegister();
-  fuzz::require(again.setAsideFiles().empty(), "a saved register is accepted");
+  fuzz::require(again.unusedFiles().empty(), "a saved register is accepted");
   again.SaveMeterRegister();
   fuzz::require(savedBytes() == saved, "a saved register saves the same bytes");
   return 0;

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/atomic_file.h"
@@ -181,15 +182,12 @@ void TmainForm::showEvent(QShowEvent* event) {
   if (loaded_) return;
   loaded_ = true;
   store_.LoadMeterRegister();
-  if (!store_.setAsideFiles().empty()) {
-    // The start goes on with an empty register, as always; the note in the
-    // grid's place tells where the unreadable files are and that they are kept.
-    emptyNote_->setText(
-        QString("Nie udało się odczytać plików rejestru w folderze\n%1\nPliki pozostają "
-                "nienaruszone; przed pierwszym zapisem zostanie zachowana ich kopia "
-                "z końcówką „.bak”.")
-            .arg(QString::fromStdString(store_.folder().string())));
-    emptyNote_->setWordWrap(true);
+  // Files the start could not use are named, with their kept copies, once
+  // the window is on the screen.
+  const std::string report = store_.startReport();
+  if (!report.empty()) {
+    QTimer::singleShot(0, this,
+                       [this, report] { messages_->showInfo(report, common::cp("Uwaga")); });
   }
   rebuildGrid();
 }

@@ -78,7 +78,7 @@ TEST(MeterFiles, LoadAndSaveKeepEveryByte) {
   MeterStore store(dir.path());
   store.LoadMeterRegister();
   EXPECT_EQ(store.data().count(), 12);
-  EXPECT_TRUE(store.setAsideFiles().empty());
+  EXPECT_TRUE(store.unusedFiles().empty());
   store.SaveMeterRegister();
   EXPECT_EQ(readBytes(dir.path() / "dane.edt"), kinds);
   EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt"), readings);
@@ -95,7 +95,7 @@ TEST(MeterFiles, LongerFilesAreReadUpToTheirBlock) {
   MeterStore store(dir.path());
   store.LoadMeterRegister();
   EXPECT_EQ(store.data().count(), 3);
-  EXPECT_TRUE(store.setAsideFiles().empty());
+  EXPECT_TRUE(store.unusedFiles().empty());
 }
 
 TEST(MeterFiles, TheCountEndsAtTheFirstEmptyDate) {
@@ -108,26 +108,35 @@ TEST(MeterFiles, TheCountEndsAtTheFirstEmptyDate) {
   store.LoadMeterRegister();
   EXPECT_EQ(store.data().count(), 4);
   // Slots 6..8 would come back once slot 5 is filled: they are cleared, and
-  // the file they came from is kept aside.
+  // a copy of the file they came from is kept.
   EXPECT_TRUE(store.data().reading(6).date().empty());
-  EXPECT_EQ(store.setAsideFiles().size(), 1u);
+  ASSERT_EQ(store.unusedFiles().size(), 1u);
+  EXPECT_EQ(store.unusedFiles()[0].reason, UnusedFile::Reason::LaterReadings);
+  EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt.bak"), readings);
+  const std::string report = common::cp1250ToUtf8(store.startReport());
+  EXPECT_NE(report.find("Plik " + (dir.path() / "rodzaje.edt").string() + " jest uszkodzony;"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("bez odczytów"), std::string::npos) << report;
 }
 
-// Every way a start cannot use the files: defaults, no readings, and each
-// existing file kept until the user changes something.
-TEST(MeterFiles, ADamagedStartKeepsTheFilesItCouldNotUse) {
+// Every way a start cannot use the files: defaults, no readings, a copy of
+// each existing file kept at once and named to the user, and the files
+// themselves left alone until the user changes something.
+TEST(MeterFiles, ADamagedStartSaysSoAndKeepsACopyOfEachFile) {
   struct Case {
     const char* name;
     bool kinds;
     std::size_t kindsSize;
     bool readings;
     std::size_t readingsSize;
+    const char* damaged;  // the file the report calls damaged, if any
   };
   const Case cases[] = {
-      {"readings missing", true, kKindsFileSize, false, 0},
-      {"readings short", true, kKindsFileSize, true, kReadingsFileSize - 1},
-      {"kinds short", true, 100, true, kReadingsFileSize},
-      {"kinds missing", false, 0, true, kReadingsFileSize},
+      {"readings missing", true, kKindsFileSize, false, 0, nullptr},
+      {"readings short", true, kKindsFileSize, true, kReadingsFileSize - 1, "rodzaje.edt"},
+      {"kinds short", true, 100, true, kReadingsFileSize, "dane.edt"},
+      {"kinds missing", false, 0, true, kReadingsFileSize, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,31 +153,112 @@ TEST(MeterFiles, ADamagedStartKeepsTheFilesItCouldNotUse) {
     EXPECT_EQ(store.data().kind(1).name(), "Energia elektryczna");
     EXPECT_FALSE(store.needsSave());
 
+    const std::string report = common::cp1250ToUtf8(store.startReport());
+    if (c.damaged) {
+      EXPECT_NE(report.find("Plik " + (dir.path() / c.damaged).string() + " jest uszkodzony;"),
+                std::string::npos)
+          << report;
+    }
+    for (const char* file : {"dane.edt", "rodzaje.edt"}) {
+      if (!fs::exists(dir.path() / file)) continue;
+      const fs::path copy = dir.path() / (std::string(file) + ".bak");
+      EXPECT_EQ(readBytes(copy), readBytes(dir.path() / file)) << file;
+      EXPECT_NE(report.find("zachowano jako " + copy.string()), std::string::npos) << report;
+    }
+    EXPECT_NE(report.find("bez odczytów"), std::string::npos) << report;
+
     store.data().AddReading(1, "01-01-2021", 5);
     store.markModified();
     EXPECT_TRUE(store.needsSave());
     store.SaveMeterRegister();
+    EXPECT_EQ(fs::file_size(dir.path() / "rodzaje.edt"), kReadingsFileSize);
     if (c.kinds) {
       EXPECT_EQ(readBytes(dir.path() / "dane.edt.bak"), kinds);
     }
     if (c.readings) {
       EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt.bak"), readings);
     }
-    EXPECT_EQ(fs::file_size(dir.path() / "rodzaje.edt"), kReadingsFileSize);
-    EXPECT_TRUE(store.setAsideFiles().empty());
+    EXPECT_TRUE(store.unusedFiles().empty());
+    EXPECT_TRUE(store.startReport().empty());
   }
 }
 
-TEST(MeterFiles, AFailedKindsWriteLeavesTheReadingsFileUnwritten) {
+// Each start with another damaged file keeps one more copy, up to five; a
+// file that stays the same over several starts is kept once.
+TEST(MeterFiles, OlderCopiesAreKeptAndTheOldestDropped) {
   TempDir dir;
-  fs::create_directory(dir.path() / "dane.edt");  // cannot be replaced by a file
+  const fs::path kinds = dir.path() / "dane.edt";
+  const auto damaged = [](int n) {
+    return std::vector<unsigned char>(10, static_cast<unsigned char>(n));
+  };
+  for (int start = 1; start <= 7; ++start) {
+    writeBytes(kinds, damaged(start));
+    MeterStore store(dir.path());
+    store.LoadMeterRegister();
+    store.LoadMeterRegister();  // the same damaged file again: no new copy
+  }
+  EXPECT_EQ(readBytes(dir.path() / "dane.edt.bak"), damaged(7));
+  for (int n = 2; n <= 5; ++n) {
+    EXPECT_EQ(readBytes(dir.path() / ("dane.edt.bak" + std::to_string(n))), damaged(8 - n)) << n;
+  }
+  EXPECT_FALSE(fs::exists(dir.path() / "dane.edt.bak6"));
+  EXPECT_FALSE(fs::exists(dir.path() / "dane.edt.bak.tmp"));
+}
+
+// A save cut off before its journal was written leaves temporary files; the
+// next start reads the old files and removes them.
+TEST(MeterFiles, AStartRemovesTheTemporaryFilesOfACutSave) {
+  TempDir dir;
+  const auto kinds = kindsFile();
+  const auto readings = readingsFile(4);
+  writeBytes(dir.path() / "dane.edt", kinds);
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  writeBytes(dir.path() / "dane.edt.tmp", kindsFile(9));
+  writeBytes(dir.path() / "rodzaje.edt.tmp", std::vector<unsigned char>(5, 1));
   MeterStore store(dir.path());
   store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 4);
+  EXPECT_TRUE(store.startReport().empty());
+  EXPECT_FALSE(fs::exists(dir.path() / "dane.edt.tmp"));
+  EXPECT_FALSE(fs::exists(dir.path() / "rodzaje.edt.tmp"));
+  store.SaveMeterRegister();
+  EXPECT_EQ(readBytes(dir.path() / "dane.edt"), kinds);
+  EXPECT_FALSE(fs::exists(dir.path() / kJournalFileName));
+}
+
+// A save is one step: when the readings cannot be written, the kinds file
+// keeps the previous save's bytes too.
+TEST(MeterFiles, AFailedSaveReplacesNeitherFile) {
+  TempDir dir;
+  const auto kinds = kindsFile();
+  const auto readings = readingsFile(3);
+  writeBytes(dir.path() / "dane.edt", kinds);
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  store.data().kind(1).setPrice(777);
+  store.data().AddReading(2, "02-02-2022", 1);
+  store.markModified();
+  fs::create_directory(dir.path() / "rodzaje.edt.tmp");  // the readings cannot be staged
+  EXPECT_THROW(store.SaveMeterRegister(), common::FileError);
+  EXPECT_EQ(readBytes(dir.path() / "dane.edt"), kinds);
+  EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt"), readings);
+  EXPECT_TRUE(store.modified());
+}
+
+// A kinds file that cannot even be copied is never written over.
+TEST(MeterFiles, AFileThatCannotBeCopiedIsNotReplaced) {
+  TempDir dir;
+  fs::create_directory(dir.path() / "dane.edt");
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_NE(common::cp1250ToUtf8(store.startReport()).find("Nie można zachować kopii pliku"),
+            std::string::npos);
   store.data().AddReading(2, "02-02-2022", 1);
   store.markModified();
   EXPECT_THROW(store.SaveMeterRegister(), common::FileError);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "dane.edt"));
   EXPECT_FALSE(fs::exists(dir.path() / "rodzaje.edt"));
-  EXPECT_TRUE(store.modified());
 }
 
 }  // namespace

@@ -307,12 +307,24 @@ class VerozizeWindowTest : public QObject {
     const std::vector<unsigned char> damaged(100, 7);
     testing_support::writeBytes(dir.path() / "dane.edt", damaged);
     verozize::ui::TmainForm window(dir.path(), fixed_.formats);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString shown;
+    answerInTurn({{"TinfoForm",
+                   [&](QDialog* d) {
+                     shown = d->findChild<QLabel*>("komunikat")->text();
+                     click(d, "ok");
+                   }}},
+                 [&] {
+                   window.show();
+                   QVERIFY(QTest::qWaitForWindowExposed(&window));
+                   QTest::qWait(200);
+                 });
+    const QString file = QString::fromStdString((dir.path() / "dane.edt").string());
+    QVERIFY2(shown.startsWith("Plik " + file + " jest uszkodzony;"), qPrintable(shown));
+    QVERIFY2(shown.contains(file + ".bak"), qPrintable(shown));
     QVERIFY(!window.grid()->isVisible());
-    QVERIFY(window.findChild<QLabel*>("pustyRejestr")->text().startsWith("Nie udało się"));
     QVERIFY(window.close());
     QCOMPARE(testing_support::readBytes(dir.path() / "dane.edt"), damaged);
+    QCOMPARE(testing_support::readBytes(dir.path() / "dane.edt.bak"), damaged);
     QVERIFY(!fs::exists(dir.path() / "rodzaje.edt"));
   }
 
