@@ -6,8 +6,18 @@
 namespace verozize::ui {
 
 QString defaultLockFile() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
+  // The session's runtime folder only when the session names one: without
+  // it Qt falls back on a folder in the temporary folder every user shares,
+  // and the lock must never be one that another user can take or block.
+  QString folder;
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  }
+  if (folder.isEmpty()) {
+    folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                 .filePath("grosiwo");
+    QDir().mkpath(folder);
+  }
   return QDir(folder).filePath("verozize.lock");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a second copy of the program from running at the same time: a lock
-// file in the user's runtime folder, held for the whole run. A lock left by
-// a run that crashed names a process that no longer exists and is taken over.
+// file of the user's own, held for the whole run. A lock left by a run that
+// crashed names a process that no longer exists and is taken over.
 
 #include <QLockFile>
 #include <QString>
@@ -10,7 +10,7 @@ namespace verozize::ui {
 
 class SingleInstanceGuard {
  public:
-  // The lock file "verozize.lock" in the user's runtime folder.
+  // The lock file of defaultLockFile().
   SingleInstanceGuard();
   explicit SingleInstanceGuard(const QString& lockFile);
 
@@ -22,7 +22,9 @@ class SingleInstanceGuard {
   QLockFile lock_;
 };
 
-// The default lock file's path.
+// "verozize.lock" in the session's runtime folder, or, when the session has
+// none, in the user's own settings folder ("grosiwo" under ~/.config): never
+// in a folder other users can write.
 QString defaultLockFile();
 
 }  // namespace verozize::ui

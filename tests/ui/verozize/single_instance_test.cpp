@@ -37,6 +37,25 @@ class SingleInstanceTest : public QObject {
     verozize::ui::SingleInstanceGuard next(lockFile);
     QVERIFY(next.acquire());
   }
+
+  // Without a runtime folder the lock stays the user's own: in the user's
+  // settings folder, not in the temporary folder every user can write.
+  void withoutARuntimeFolderTheLockLiesInTheUsersOwnFolder() {
+    QTemporaryDir home;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    const QString lockFile = verozize::ui::defaultLockFile();
+    runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+    config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+
+    QCOMPARE(lockFile, home.filePath("grosiwo/verozize.lock"));
+    verozize::ui::SingleInstanceGuard guard(lockFile);
+    QVERIFY(guard.acquire());
+    const QFile::Permissions folder = QFileInfo(home.filePath("grosiwo")).permissions();
+    QVERIFY(!(folder & (QFile::WriteGroup | QFile::WriteOther)));
+  }
 };
 
 // The child: takes the lock, says so, and waits to be killed.
