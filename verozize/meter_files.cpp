@@ -112,8 +112,10 @@ bool MeterStore::loadFiles() {
     copyRecords(*readings, kReadingRecordSize, &register_.reading(1), kReadingSlots);
     return true;
   }
+  // The damaged file first: the user reads about it before its partner.
   const fs::path failed = kinds ? readingsFile : kindsFile;
-  for (const fs::path& file : {kindsFile, readingsFile}) {
+  const fs::path partner = kinds ? kindsFile : readingsFile;
+  for (const fs::path& file : {failed, partner}) {
     if (!isThere(file)) continue;
     unused_.push_back(
         {file,

@@ -8,6 +8,7 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/file_transaction.h"
 #include "tests/support/temp_dir.h"
 #include "verozize/meter_files.h"
 
@@ -244,6 +245,33 @@ TEST(MeterFiles, AFailedSaveReplacesNeitherFile) {
   EXPECT_EQ(readBytes(dir.path() / "dane.edt"), kinds);
   EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt"), readings);
   EXPECT_TRUE(store.modified());
+}
+
+// A save that cannot be finished may leave the two files from two saves:
+// the start uses neither, says why, and keeps copies of what it can.
+TEST(MeterFiles, ASaveThatCannotBeFinishedIsReportedAndNeitherFileUsed) {
+  TempDir dir;
+  const auto readings = readingsFile(3);
+  writeBytes(dir.path() / "rodzaje.edt", readings);
+  // A committed save of the kinds whose file is now a folder that holds
+  // something, so its new version cannot be put in place.
+  const std::string newKinds(kKindsFileSize, 'k');
+  common::JournalEntry entry;
+  entry.name = kKindsFileName;
+  entry.size = newKinds.size();
+  entry.checksum = common::journalChecksum(newKinds);
+  common::writeFileAtomically(dir.path() / "dane.edt.tmp", newKinds);
+  common::writeFileAtomically(dir.path() / kJournalFileName, common::encodeJournal({entry}));
+  fs::create_directories(dir.path() / "dane.edt" / "x");
+
+  MeterStore store(dir.path());
+  store.LoadMeterRegister();
+  EXPECT_EQ(store.data().count(), 0);
+  EXPECT_EQ(store.unusedFiles().size(), 2u);
+  EXPECT_FALSE(store.needsSave());
+  const std::string report = common::cp1250ToUtf8(store.startReport());
+  EXPECT_NE(report.find("nie udało się dokończyć ostatniego zapisu"), std::string::npos) << report;
+  EXPECT_EQ(readBytes(dir.path() / "rodzaje.edt.bak"), readings);
 }
 
 // A kinds file that cannot even be copied is never written over.
