@@ -76,7 +76,7 @@ double ParseMeterValue(std::string_view text);
 
 // The text of the value field as ParseMeterValue is given it: the blanks
 // between digit groups dropped ("15 020,5" is "15020,5"); an empty or blank
-// text stays empty, for ParseMeterValue to fail on. Nothing for a text that
+// text stays empty (the reading editor refuses it first). Nothing for a text that
 // cannot be read as a counter state (a sign, a letter, a second separator,
 // too many digits), which the field refuses rather than store 0.
 std::optional<std::string> meterValueFromField(std::string_view typed);
