@@ -49,8 +49,12 @@ status=0
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
   echo "== $target: $seconds s"
+  # A target's dictionary (tests/fuzz/<target>.dict) holds the names and
+  # bytes its reader treats specially, so mutations try them early.
+  dict=()
+  [ -f "$root/tests/fuzz/$target.dict" ] && dict=(-dict="$root/tests/fuzz/$target.dict")
   if ! "$build/fuzz-build/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$build/artifacts/$target/" \
+      -artifact_prefix="$build/artifacts/$target/" "${dict[@]}" \
       "$build/corpus/$target" "$root/tests/fuzz/corpus/$target" 2>"$build/$target.log"; then
     echo "!! $target broke: see $build/$target.log and $build/artifacts/$target/"
     status=1

@@ -337,8 +337,8 @@ class OnlineServicesTest : public QObject {
     server_->onRequest = nullptr;
     server_->serve("porady.dat", "porada\r\n");
     QTimer::singleShot(0, [&] {
-      QTRY_VERIFY_WITH_TIMEOUT(update.findChild<QPushButton*>("ok")->isEnabled() &&
-                                   !update.lines().isEmpty(),
+      QTRY_VERIFY_WITH_TIMEOUT(server_->requests().size() == 5 &&
+                                   update.findChild<QPushButton*>("ok")->isEnabled(),
                                5000);
       QVERIFY(!update.findChild<QPushButton*>("anuluj")->isVisible());
       QTest::keyClick(&update, Qt::Key_Escape);
