@@ -74,6 +74,10 @@ std::string singleLine(std::string_view text) {
 
 }  // namespace
 
+std::string_view iniName(std::string_view name) { return trim(name); }
+
+bool sameIniName(std::string_view a, std::string_view b) { return sameName(trim(a), trim(b)); }
+
 IniDocument IniDocument::parse(std::string_view text) {
   IniDocument document;
   while (!text.empty()) {

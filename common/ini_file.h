@@ -20,6 +20,13 @@
 
 namespace common {
 
+// A section or key name as the reader and the writer take it: without the
+// blanks around it.
+std::string_view iniName(std::string_view name);
+// Whether two names address the same section or key (blanks around them and
+// ASCII letter case do not count).
+bool sameIniName(std::string_view a, std::string_view b);
+
 // The lines of one INI text, read and changed in memory.
 class IniDocument {
  public:

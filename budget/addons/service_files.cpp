@@ -1,5 +1,6 @@
 #include "budget/addons/service_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -41,6 +42,7 @@ bool ServiceFiles::DownloadServiceFile(const std::string& name) {
   constexpr std::string_view kWriteFailed = "Nastąpił błąd podczas zapisywania pliku na dysku (1)";
   constexpr std::string_view kFetchFailed =
       "Nastąpił błąd podczas pobierania pliku z Internetu (0)";
+  if (window_.cancelled()) return false;
   std::error_code error;
   fs::create_directories(downloadDir_, error);
   if (!isPlainFileName(name) || !canWriteBeside(downloaded(name))) {
@@ -61,22 +63,23 @@ bool ServiceFiles::DownloadServiceFile(const std::string& name) {
   return true;
 }
 
+std::vector<std::string> splitServiceLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
 std::vector<std::string> readServiceLines(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
   if (error || size > kMaxServiceFileSize) return {};
-  const std::string text = common::readWholeFile(file);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
+  return splitServiceLines(common::readWholeFile(file));
 }
 
 void runNewsFetch(ServiceWindow& window, ServiceFiles& files, const std::string& newsFileName) {

@@ -1,9 +1,7 @@
 #include "budget/addons/update_check.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "budget/addons/addon_installer.h"
+#include "budget/addons/config_change.h"
 #include "budget/assistants/tip_table.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
@@ -12,27 +10,7 @@
 namespace budget {
 namespace {
 
-namespace fs = std::filesystem;
 using common::cp;
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-bool isToolCommandKey(std::string_view section, std::string_view key) {
-  if (!equalNoCase(section, "TOOLS") || key.size() < 4 || !equalNoCase(key.substr(0, 3), "dir"))
-    return false;
-  return std::all_of(key.begin() + 3, key.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-bool sameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
-}
 
 // The memo as the check fills it: the closing step needs its line count.
 class Memo {
@@ -106,40 +84,22 @@ void applyConfigChange(CheckContext& c) {
   if (remote.empty() || remote == c.local.readString("INI", "file", "")) return;
   const std::string name = common::cp1250ToUtf8(remote);
   if (!c.files.DownloadServiceFile(name)) return;
-  const std::vector<std::string> lines = readServiceLines(c.files.downloaded(name));
+  const ConfigChangePlan plan =
+      planConfigChange(readServiceLines(c.files.downloaded(name)), c.settings.path, c.folders);
   try {
-    // A last group of fewer than four lines is incomplete and ignored.
-    for (std::size_t i = 0; i + 4 <= lines.size(); i += 4) {
-      const auto target = configChangeTarget(lines[i], c.settings.path, c.folders);
-      if (!target) continue;
-      if (sameFile(*target, c.settings.path) && isToolCommandKey(lines[i + 1], lines[i + 2]))
-        continue;
-      std::error_code error;
-      fs::create_directories(target->parent_path(), error);
-      common::IniFile(*target).writeString(lines[i + 1], lines[i + 2], lines[i + 3]);
-    }
+    applyConfigChangePlan(plan);
     common::IniFile(c.settings.path).writeString("INI", "file", remote);
   } catch (const common::FileError&) {
-    return;  // the groups written stay; the file is applied again next time
+    return;  // the files written stay; the file is applied again next time
   }
   c.settings.values.iniFile = name;
+  for (const std::string& line : refusedChangeLines(plan)) c.memo.add(line);
+  if (plan.writes.empty()) return;
   c.memo.add(cp("Zaktualizowano pliki konfiguracyjne"));
   c.memo.add("");
 }
 
 }  // namespace
-
-std::optional<fs::path> configChangeTarget(const std::string& line, const fs::path& settingsFile,
-                                           const common::ProgramFolders& folders) {
-  std::string relative = common::cp1250ToUtf8(line);
-  // The path begins with one separator, as appended to the program folder.
-  if (!relative.empty() && (relative.front() == '\\' || relative.front() == '/'))
-    relative.erase(0, 1);
-  const auto target = pathInside(folders.dataDir, relative);
-  if (!target || !equalNoCase(target->extension().string(), ".ini")) return std::nullopt;
-  if (target->lexically_relative(folders.dataDir) == common::kSettingsFileName) return settingsFile;
-  return target;
-}
 
 void runUpdateCheck(ServiceWindow& window, ServiceFiles& files, SettingsFile& settings,
                     const common::ProgramFolders& folders) {

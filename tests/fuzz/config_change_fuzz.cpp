@@ -1,15 +1,20 @@
-// The configuration-change file of the update check: whatever it holds, the
-// check writes only INI files inside the program folder and never a tool's
-// command of the settings file.
+// The configuration-change file of the update check: whatever it holds, only
+// INI files inside the program's data folder are written, the settings file
+// only in the options the service may set (never a tool's command, a recent
+// database or the service's address), and every group is either written or
+// named to the user.
+//
+// The groups are applied to documents in memory with the same INI writer the
+// program uses, so a run takes microseconds and a fault that hangs on one
+// added byte is found within a minute.
 #include <unistd.h>
 
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <string>
-#include <vector>
 
-#include "budget/addons/update_check.h"
-#include "common/atomic_file.h"
+#include "budget/addons/config_change.h"
+#include "budget/addons/service_files.h"
 #include "common/ini_file.h"
 #include "tests/fuzz/fuzz_checks.h"
 
@@ -17,49 +22,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kChangeFile = "zmiany.txt";
+constexpr std::string_view kSettings =
+    "[REOPEN]\r\nF1=/home/ala/budzet.gwb\r\n"
+    "[OPTIONS]\r\nnewsURL=http://example.org/\r\nnewsFileName=news.txt\r\n"
+    "[VERSION]\r\nmain=6.0.6\r\ntips=3\r\n[INI]\r\nfile=zmiany1.txt\r\n"
+    "[TOOLS]\r\ndir0=#\r\nname0=Rejestr\r\ndir5=kalkulator\r\n";
 
-// The service: the update description names the change file, which holds the input.
-class FuzzService : public budget::HttpTransport, public budget::ServiceWindow {
- public:
-  explicit FuzzService(std::string_view change) : change_(change) {}
-  std::optional<std::string> get(const std::string& url) override {
-    if (url.ends_with(budget::kUpdateDescriptionFile))
-      return std::string("[INI]\r\nfile=") + kChangeFile + "\r\n";
-    if (url.ends_with(kChangeFile)) return change_;
-    return std::nullopt;
-  }
-  void setStatus(std::string_view) override {}
-  void clearMemo() override {}
-  void addLine(std::string_view) override {}
-  void setOkEnabled(bool) override {}
-
- private:
-  std::string change_;
-};
-
-// This process's scratch folder, removed when it ends. The program folder
-// lies two levels down, so a write that escapes it still lands in here.
-struct ScratchFolder {
-  fs::path path = fs::temp_directory_path() / ("grosiwo_fuzz_config_" + std::to_string(::getpid()));
-  ~ScratchFolder() {
+// This process's program folder, made once and removed when it ends: a
+// portable copy, whose settings file lies in the data folder among the files
+// the service may write.
+struct Fixture {
+  fs::path root = fs::weakly_canonical(fs::temp_directory_path()) /
+                  ("grosiwo_fuzz_config_" + std::to_string(::getpid()));
+  fs::path program = root / "program";
+  common::ProgramFolders folders{program, program, program, program};
+  Fixture() { fs::create_directories(program / "dodatki"); }
+  ~Fixture() {
     std::error_code error;
-    fs::remove_all(path, error);
+    fs::remove_all(root, error);
   }
 };
-
-const fs::path& scratch() {
-  static const ScratchFolder folder;
-  return folder.path;
-}
-
-std::vector<std::string> toolCommands(const fs::path& settingsFile) {
-  const common::IniDocument ini = common::IniFile(settingsFile).load();
-  std::vector<std::string> commands;
-  for (int slot = 0; slot < 16; ++slot)
-    commands.push_back(ini.readString("TOOLS", "dir" + std::to_string(slot), ""));
-  return commands;
-}
 
 bool isIniFile(const fs::path& file) {
   std::string extension = file.extension().string();
@@ -67,31 +49,45 @@ bool isIniFile(const fs::path& file) {
   return extension == ".ini";
 }
 
+bool isInside(const fs::path& folder, const fs::path& file) {
+  const fs::path relative = file.lexically_normal().lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";
+}
+
+// What the service must never change in the settings file.
+bool sameProtectedSettings(const common::IniDocument& before, const common::IniDocument& after) {
+  for (const char* section : {"TOOLS", "REOPEN", "VERSION", "INI"}) {
+    if (before.readSection(section) != after.readSection(section)) return false;
+  }
+  return before.find("OPTIONS", "newsURL") == after.find("OPTIONS", "newsURL") &&
+         before.sectionNames() == after.sectionNames();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fs::remove_all(scratch());
-  const fs::path program = scratch() / "a" / "b" / "program";
-  const common::ProgramFolders folders{program, program, program, program};
-  fs::create_directories(program);
-  common::writeFileAtomically(folders.settingsFile(),
-                              "[OPTIONS]\r\nnewsURL=http://example.org/\r\n"
-                              "[TOOLS]\r\ndir0=kalkulator\r\n");
-  const std::vector<std::string> commands = toolCommands(folders.settingsFile());
+  static const Fixture fixture;
+  const fs::path settingsFile = fixture.folders.settingsFile();
+  const auto lines = budget::splitServiceLines(fuzz::asText(data, size));
+  const budget::ConfigChangePlan plan = budget::planConfigChange(lines, settingsFile, fixture.folders);
 
-  FuzzService service(fuzz::asText(data, size));
-  budget::SettingsFile settings{budget::loadSettings(folders.settingsFile()), folders.settingsFile()};
-  budget::ServiceFiles files(settings.values.config.newsURL, program / budget::kDownloadFolder,
-                             service, service);
-  budget::runUpdateCheck(service, files, settings, folders);
-
-  fuzz::require(toolCommands(folders.settingsFile()) == commands, "tool commands unchanged");
-  for (const auto& entry : fs::recursive_directory_iterator(scratch())) {
-    if (!entry.is_regular_file()) continue;
-    const fs::path relative = entry.path().lexically_relative(program);
-    fuzz::require(!relative.empty() && *relative.begin() != "..", "written inside the program folder");
-    fuzz::require(*relative.begin() == budget::kDownloadFolder || isIniFile(relative),
-                  "only INI files written");
+  const common::IniDocument before = common::IniDocument::parse(kSettings);
+  common::IniDocument settings = before;
+  std::map<fs::path, common::IniDocument> others;
+  std::size_t written = 0;
+  for (const budget::ConfigChangeWrite& write : plan.writes) {
+    const fs::path target = write.target.lexically_normal();
+    const bool isSettings = target == settingsFile;
+    fuzz::require(isSettings || isInside(fixture.folders.dataDir, target),
+                  "written inside the data folder");
+    fuzz::require(isIniFile(target), "only INI files written");
+    budget::applyConfigChangeGroups(isSettings ? settings : others[target], write.groups);
+    written += write.groups.size();
   }
+  fuzz::require(sameProtectedSettings(before, settings), "protected settings unchanged");
+  fuzz::require(written + plan.refused.size() == lines.size() / 4,
+                "every group written or refused");
+  fuzz::require(plan.refused.empty() == budget::refusedChangeLines(plan).empty(),
+                "refused groups named");
   return 0;
 }

@@ -1,19 +1,21 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the news-service tests: answers GETs
-// from a table of paths, and can stall, redirect forever or send too much.
+// from a table of paths, and can stall, trickle its answer one byte a second,
+// redirect forever or send too much.
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 
 namespace testing_support {
 
 class LocalHttpServer : public QObject {
  public:
-  enum class Behaviour { Answer, Stall, RedirectForever, Endless };
+  enum class Behaviour { Answer, Stall, Trickle, RedirectForever, Endless };
   struct Route {
     int status = 200;
     QByteArray body;
@@ -69,6 +71,11 @@ class LocalHttpServer : public QObject {
                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
         return;
+      case Behaviour::Trickle:
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(route.body.size()) +
+                      "\r\nConnection: close\r\n\r\n");
+        trickle(socket, route.body);
+        return;
       case Behaviour::Endless:
         socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
         sendForever(socket);
@@ -89,6 +96,18 @@ class LocalHttpServer : public QObject {
     socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " +
                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
+  }
+
+  // One byte a second until the body is sent or the client goes away.
+  static void trickle(QTcpSocket* socket, const QByteArray& body) {
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent = 0]() mutable {
+      socket->write(body.mid(sent++, 1));
+      if (sent < body.size()) return;
+      timer->stop();
+      socket->disconnectFromHost();
+    });
+    timer->start(1000);
   }
 
   // Keeps sending while the client reads; stops when it goes away.

@@ -37,6 +37,7 @@ class RecordingWindow : public budget::ServiceWindow {
   void clearMemo() override { lines.clear(); }
   void addLine(std::string_view text) override { lines << QString::fromStdString(common::cp1250ToUtf8(text)); }
   void setOkEnabled(bool enabled) override { okStates << enabled; }
+  bool cancelled() const override { return false; }
   std::string status;
   QStringList lines;
   QList<bool> okStates;
@@ -163,8 +164,16 @@ class OnlineServicesTest : public QObject {
                    "\\grosiwo.ini\r\nTOOLS\r\nDIR3\r\n/bin/sh -c zle\r\n"
                    "\\GROSIWO.INI\r\nTools\r\ndir12\r\n/bin/sh\r\n"
                    "\\grosiwo.ini\r\nTOOLS\r\nname3\r\n");
-    QCOMPARE(check(), (QStringList{"Zaktualizowano pliki konfiguracyjne", "",
-                                   "Brak aktualizacji. Posiadasz najnowszą wersję programu"}));
+    QCOMPARE(check(),
+             (QStringList{"Odrzucono zmiany konfiguracji, których serwer nie może wprowadzać:",
+                          "wiersze 9-12: \\..\\poza.ini, sekcja \"A\", klucz \"b\"",
+                          "wiersze 13-16: \\/tmp/poza.ini, sekcja \"A\", klucz \"b\"",
+                          "wiersze 17-20: \\lacze\\poza.ini, sekcja \"A\", klucz \"b\"",
+                          "wiersze 21-24: \\notatki.txt, sekcja \"A\", klucz \"b\"",
+                          "wiersze 25-28: \\grosiwo.ini, sekcja \"TOOLS\", klucz \"DIR3\"",
+                          "wiersze 29-32: \\GROSIWO.INI, sekcja \"Tools\", klucz \"dir12\"",
+                          "", "Zaktualizowano pliki konfiguracyjne", "",
+                          "Brak aktualizacji. Posiadasz najnowszą wersję programu"}));
     QCOMPARE(settingsValue("OPTIONS", "newsFileName"), std::string("wiadomosci.txt"));
     QCOMPARE(common::IniFile(folders_.installDir / "dodatki" / "kursy.ini")
                  .readString("KURSY", "bank", ""),
@@ -265,6 +274,78 @@ class OnlineServicesTest : public QObject {
       QCOMPARE(window.status, std::string("Nastąpił błąd podczas zapisywania pliku na dysku (1)"));
     }
     QVERIFY(server_->requests().isEmpty());
+  }
+
+  // A server that trickles its answer one byte a second is never silent for
+  // long; the request still ends at its deadline, counted from its start.
+  void trickledAnswerEndsAtItsDeadline() {
+    constexpr int kDeadlineMs = 2500;
+    server_->serve("news.txt", {200, QByteArray(120, 'x'), LocalHttpServer::Behaviour::Trickle, {}});
+    budget::ui::QtHttpTransport transport(kDeadlineMs, kTestMaxBytes);
+    RecordingWindow window;
+    budget::ServiceFiles files(server_->base(), folders_.writableFile("download"), transport,
+                               window);
+    QElapsedTimer clock;
+    clock.start();
+    budget::runNewsFetch(window, files, "news.txt");
+    QVERIFY2(clock.elapsed() < kDeadlineMs + 1500, QByteArray::number(clock.elapsed()));
+    QCOMPARE(window.status, std::string("Nastąpił błąd podczas pobierania pliku z Internetu (0)"));
+    QCOMPARE(window.okStates, (QList<bool>{false, true}));
+  }
+
+  // "Anuluj", Esc and the close box leave the waiting window at once, however
+  // long the request's deadline: the request is cancelled, nothing more is
+  // fetched or written, and the next showing fetches afresh.
+  void waitingWindowCanBeLeftAtAnyTime_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Anuluj") << "Anuluj";
+    QTest::newRow("close box") << "close";
+  }
+  void waitingWindowCanBeLeftAtAnyTime() {
+    QFETCH(QString, how);
+    server_->serve("upgradeinfo.ini", "[VERSION]\r\nmain=6.0.6\r\ntips=7\r\n[INI]\r\nfile=z.txt\r\n");
+    server_->serve("porady.dat", {200, "porada\r\n", LocalHttpServer::Behaviour::Trickle, {}});
+    server_->serve("z.txt", "\\grosiwo.ini\r\nOPTIONS\r\nnewsFileName\r\nn.txt\r\n");
+    QWidget parent;
+    budget::ui::OnlineServices services(
+        settings_, folders_, &parent,
+        std::make_unique<budget::ui::QtHttpTransport>(60000, kTestMaxBytes));
+    budget::ui::Taktualizacja& update = services.updateWindow();
+    QElapsedTimer clock;
+    // Left while the tips file trickles in, from the request's own wait.
+    server_->onRequest = [&](const QByteArray& request) {
+      if (!request.startsWith("GET /porady.dat")) return;
+      QTimer::singleShot(1500, &update, [&] {
+        QVERIFY(update.findChild<QPushButton*>("anuluj")->isVisible());
+        clock.start();
+        if (how == "Esc")
+          QTest::keyClick(&update, Qt::Key_Escape);
+        else if (how == "Anuluj")
+          update.findChild<QPushButton*>("anuluj")->click();
+        else
+          update.close();
+      });
+    };
+    services.checkForUpdates();
+    QVERIFY2(clock.isValid() && clock.elapsed() < 1000, QByteArray::number(clock.elapsed()));
+    QVERIFY(!update.isVisible());
+    QCOMPARE(server_->requests().size(), 2);
+    QCOMPARE(settingsValue("VERSION", "tips"), std::string("<brak>"));
+    QCOMPARE(settingsValue("OPTIONS", "newsFileName"), std::string("<brak>"));
+
+    server_->onRequest = nullptr;
+    server_->serve("porady.dat", "porada\r\n");
+    QTimer::singleShot(0, [&] {
+      QTRY_VERIFY_WITH_TIMEOUT(server_->requests().size() == 5 &&
+                                   update.findChild<QPushButton*>("ok")->isEnabled(),
+                               5000);
+      QVERIFY(!update.findChild<QPushButton*>("anuluj")->isVisible());
+      QTest::keyClick(&update, Qt::Key_Escape);
+    });
+    services.checkForUpdates();
+    QCOMPARE(update.lines().first(), QString("Pobrano nowy komplet porad dnia"));
+    QCOMPARE(settingsValue("OPTIONS", "newsFileName"), std::string("n.txt"));
   }
 
   // The program's own transport comes from the module beside the executable;

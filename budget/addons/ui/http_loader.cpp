@@ -8,17 +8,18 @@ namespace {
 class UnavailableTransport : public HttpTransport {
  public:
   std::optional<std::string> get(const std::string&) override { return std::nullopt; }
+  void cancel() override {}
 };
 
 }  // namespace
 
 std::unique_ptr<HttpTransport> loadHttpTransport(const std::filesystem::path& modulesDir,
-                                                 int timeoutMs, std::size_t maxBytes) {
+                                                 int deadlineMs, std::size_t maxBytes) {
   const auto newTransport = reinterpret_cast<NewHttpTransportFunction>(
       common::ui::moduleEntryPoint(modulesDir, kHttpModuleFileName, "grosiwo_new_http_transport",
                                    "Nie można wczytać modułu HTTP:"));
   if (!newTransport) return std::make_unique<UnavailableTransport>();
-  return std::unique_ptr<HttpTransport>(newTransport(timeoutMs, maxBytes));
+  return std::unique_ptr<HttpTransport>(newTransport(deadlineMs, maxBytes));
 }
 
 }  // namespace budget::ui

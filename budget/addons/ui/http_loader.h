@@ -15,13 +15,13 @@ namespace budget::ui {
 // The module's file in the program's modules folder.
 inline constexpr const char* kHttpModuleFileName = "libgrosiwo_http.so";
 // Its entry point, grosiwo_new_http_transport: a new transport with these limits.
-using NewHttpTransportFunction = HttpTransport* (*)(int timeoutMs, std::size_t maxBytes);
+using NewHttpTransportFunction = HttpTransport* (*)(int deadlineMs, std::size_t maxBytes);
 
 // The module's transport; when the module cannot be loaded, one whose every
 // request fails (the windows then say the file could not be fetched) and the
 // reason goes to the program's warnings.
 std::unique_ptr<HttpTransport> loadHttpTransport(const std::filesystem::path& modulesDir,
-                                                 int timeoutMs = kServiceTimeoutMs,
+                                                 int deadlineMs = kServiceTimeoutMs,
                                                  std::size_t maxBytes = kMaxServiceFileSize);
 
 }  // namespace budget::ui

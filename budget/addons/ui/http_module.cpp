@@ -7,9 +7,9 @@
 #include "budget/addons/ui/http_loader.h"
 #include "budget/addons/ui/http_transport.h"
 
-extern "C" Q_DECL_EXPORT budget::HttpTransport* grosiwo_new_http_transport(int timeoutMs,
+extern "C" Q_DECL_EXPORT budget::HttpTransport* grosiwo_new_http_transport(int deadlineMs,
                                                                            std::size_t maxBytes) {
-  return new budget::ui::QtHttpTransport(timeoutMs, maxBytes);
+  return new budget::ui::QtHttpTransport(deadlineMs, maxBytes);
 }
 
 // The loader and the module agree on the entry point's type.

@@ -4,6 +4,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace budget::ui {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 
-QNetworkRequest serviceRequest(const QUrl& url, int timeoutMs) {
+QNetworkRequest serviceRequest(const QUrl& url) {
   QNetworkRequest request(url);
   request.setRawHeader("User-Agent", "Mozilla/4.0 (compatible; ICS)");
   request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
@@ -19,14 +20,13 @@ QNetworkRequest serviceRequest(const QUrl& url, int timeoutMs) {
                        QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
   request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-  request.setTransferTimeout(timeoutMs);
   return request;
 }
 
 }  // namespace
 
-QtHttpTransport::QtHttpTransport(int timeoutMs, std::size_t maxBytes)
-    : timeoutMs_(timeoutMs), maxBytes_(maxBytes) {
+QtHttpTransport::QtHttpTransport(int deadlineMs, std::size_t maxBytes)
+    : deadlineMs_(deadlineMs), maxBytes_(maxBytes) {
   manager_.setProxy(QNetworkProxy::NoProxy);
 }
 
@@ -35,7 +35,8 @@ std::optional<std::string> QtHttpTransport::get(const std::string& url) {
   const QString scheme = address.scheme().toLower();
   if (!address.isValid() || (scheme != "http" && scheme != "https") || address.host().isEmpty())
     return std::nullopt;
-  QNetworkReply* reply = manager_.get(serviceRequest(address, timeoutMs_));
+  QNetworkReply* reply = manager_.get(serviceRequest(address));
+  current_ = reply;
   bool tooLarge = false;
   const auto limit = static_cast<qint64>(maxBytes_);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -45,9 +46,17 @@ std::optional<std::string> QtHttpTransport::get(const std::string& url) {
                        reply->abort();
                      }
                    });
+  // A server that trickles its answer must not hold the window: the
+  // deadline counts from the start, whatever arrives. An aborted reply
+  // reports OperationCanceledError, so it fails below.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+  deadline.start(deadlineMs_);
   QEventLoop wait;
   QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
   if (!reply->isFinished()) wait.exec();
+  current_ = nullptr;
   std::optional<std::string> body;
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (!tooLarge && reply->error() == QNetworkReply::NoError && status < 400) {
@@ -57,6 +66,10 @@ std::optional<std::string> QtHttpTransport::get(const std::string& url) {
   reply->disconnect();
   reply->deleteLater();
   return body;
+}
+
+void QtHttpTransport::cancel() {
+  if (current_) current_->abort();
 }
 
 }  // namespace budget::ui

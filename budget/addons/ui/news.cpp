@@ -11,16 +11,16 @@
 
 namespace budget::ui {
 
-TNews::TNews(std::function<void(ServiceWindow&)> fetch, QWidget* parent)
+TNews::TNews(ServiceFetch fetch, QWidget* parent)
     : TNews("TNews", "Najświeższe wiadomości", std::move(fetch), parent) {}
 
-TNews::TNews(const char* name, const QString& caption, std::function<void(ServiceWindow&)> fetch,
-             QWidget* parent)
+TNews::TNews(const char* name, const QString& caption, ServiceFetch fetch, QWidget* parent)
     : QDialog(parent),
       fetch_(std::move(fetch)),
       memo_(new QPlainTextEdit),
       status_(new QLabel),
-      ok_(new QPushButton("  &OK   ")) {
+      ok_(new QPushButton("  &OK   ")),
+      cancel_(new QPushButton("Anuluj")) {
   setObjectName(name);
   setWindowTitle(caption);
   setModal(true);
@@ -32,9 +32,14 @@ TNews::TNews(const char* name, const QString& caption, std::function<void(Servic
   ok_->setObjectName("ok");
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  // Shown only while a request waits.
+  cancel_->setObjectName("anuluj");
+  cancel_->setVisible(false);
+  connect(cancel_, &QPushButton::clicked, this, &TNews::reject);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(status_, 1);
   bottom->addWidget(ok_);
+  bottom->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(memo_, 1);
   layout->addLayout(bottom);
@@ -55,11 +60,16 @@ QStringList TNews::lines() const {
 }
 
 void TNews::reject() {
-  if (!fetching_) QDialog::reject();
+  if (fetching_ && !cancelled_) {
+    cancelled_ = true;
+    fetch_.cancel();
+  }
+  QDialog::reject();
 }
 
 void TNews::showEvent(QShowEvent* event) {
   fetchPending_ = true;
+  cancelled_ = false;
   QDialog::showEvent(event);
 }
 
@@ -73,19 +83,27 @@ void TNews::paintEvent(QPaintEvent* event) {
 }
 
 void TNews::runFetch() {
-  fetching_ = true;
+  // Left before the fetch began: nothing is fetched for a closed window.
+  if (!isVisible()) return;
+  setFetching(true);
   try {
-    fetch_(*this);
+    fetch_.run(*this);
   } catch (...) {
-    fetching_ = false;
+    setFetching(false);
     setOkEnabled(true);
     throw;
   }
-  fetching_ = false;
+  setFetching(false);
   memo_->setFocus();
 }
 
-Taktualizacja::Taktualizacja(std::function<void(ServiceWindow&)> check, QWidget* parent)
+void TNews::setFetching(bool fetching) {
+  fetching_ = fetching;
+  cancel_->setVisible(fetching);
+  if (fetching) cancel_->setFocus();
+}
+
+Taktualizacja::Taktualizacja(ServiceFetch check, QWidget* parent)
     : TNews("Taktualizacja", "Aktualizacja programu", std::move(check), parent) {}
 
 }  // namespace budget::ui

@@ -2,7 +2,9 @@
 // The news window TNews and the update window Taktualizacja derived from it.
 // Each showing fetches afresh: the fetch starts at the window's first paint
 // and runs in a local event loop, so the window repaints meanwhile while its
-// OK button stays disabled and Esc does not close it.
+// OK button stays disabled. "Anuluj", Esc and the close box leave the window
+// at any time: the request in progress is cancelled and nothing more is
+// fetched.
 
 #include <QDialog>
 #include <functional>
@@ -15,17 +17,23 @@ class QPushButton;
 
 namespace budget::ui {
 
+// What a showing of the window does.
+struct ServiceFetch {
+  std::function<void(ServiceWindow&)> run;
+  std::function<void()> cancel;  // ends the request run() waits for
+};
+
 class TNews : public QDialog, public ServiceWindow {
   Q_OBJECT
 
  public:
-  // fetch: what a showing fetches into this window.
-  TNews(std::function<void(ServiceWindow&)> fetch, QWidget* parent = nullptr);
+  explicit TNews(ServiceFetch fetch, QWidget* parent = nullptr);
 
   void setStatus(std::string_view text) override;
   void clearMemo() override;
   void addLine(std::string_view text) override;
   void setOkEnabled(bool enabled) override;
+  bool cancelled() const override { return cancelled_; }
 
   // The memo's lines, for tests and the update window.
   QStringList lines() const;
@@ -34,27 +42,29 @@ class TNews : public QDialog, public ServiceWindow {
   void reject() override;
 
  protected:
-  TNews(const char* name, const QString& caption, std::function<void(ServiceWindow&)> fetch,
-        QWidget* parent);
+  TNews(const char* name, const QString& caption, ServiceFetch fetch, QWidget* parent);
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void runFetch();
+  void setFetching(bool fetching);
 
-  std::function<void(ServiceWindow&)> fetch_;
+  ServiceFetch fetch_;
   bool fetchPending_ = false;
   bool fetching_ = false;
+  bool cancelled_ = false;
   QPlainTextEdit* memo_;
   QLabel* status_;
   QPushButton* ok_;
+  QPushButton* cancel_;
 };
 
 class Taktualizacja : public TNews {
   Q_OBJECT
 
  public:
-  Taktualizacja(std::function<void(ServiceWindow&)> check, QWidget* parent = nullptr);
+  explicit Taktualizacja(ServiceFetch check, QWidget* parent = nullptr);
 };
 
 }  // namespace budget::ui

@@ -23,28 +23,31 @@ HttpTransport& OnlineServices::transport() {
   return *transport_;
 }
 
+ServiceFiles OnlineServices::serviceFiles(ServiceWindow& window) {
+  return ServiceFiles(settings_.values.config.newsURL, folders_.writableFile(kDownloadFolder),
+                      transport(), window);
+}
+
 TNews& OnlineServices::newsWindow() {
   if (!news_) {
-    news_ = new TNews(
-        [this](ServiceWindow& window) {
-          ServiceFiles files(settings_.values.config.newsURL,
-                             folders_.writableFile(kDownloadFolder), transport(), window);
-          runNewsFetch(window, files, settings_.values.config.newsFileName);
-        },
-        dialogParent_);
+    news_ = new TNews({[this](ServiceWindow& window) {
+                         ServiceFiles files = serviceFiles(window);
+                         runNewsFetch(window, files, settings_.values.config.newsFileName);
+                       },
+                       [this] { transport().cancel(); }},
+                      dialogParent_);
   }
   return *news_;
 }
 
 Taktualizacja& OnlineServices::updateWindow() {
   if (!update_) {
-    update_ = new Taktualizacja(
-        [this](ServiceWindow& window) {
-          ServiceFiles files(settings_.values.config.newsURL,
-                             folders_.writableFile(kDownloadFolder), transport(), window);
-          runUpdateCheck(window, files, settings_, folders_);
-        },
-        dialogParent_);
+    update_ = new Taktualizacja({[this](ServiceWindow& window) {
+                                   ServiceFiles files = serviceFiles(window);
+                                   runUpdateCheck(window, files, settings_, folders_);
+                                 },
+                                 [this] { transport().cancel(); }},
+                                dialogParent_);
   }
   return *update_;
 }

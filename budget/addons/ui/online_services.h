@@ -38,6 +38,7 @@ class OnlineServices : public QObject {
 
  private:
   HttpTransport& transport();
+  ServiceFiles serviceFiles(ServiceWindow& window);
 
   SettingsFile& settings_;
   const common::ProgramFolders& folders_;
