@@ -15,7 +15,7 @@
 #include <string>
 
 #include "budget/addons/service_files.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/settings_file.h"
 #include "common/program_folders.h"
 
 namespace budget {
