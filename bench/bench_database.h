@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "budget/mainwin/main_view.h"
+#include "budget/data/main_view.h"
 
 namespace bench {
 

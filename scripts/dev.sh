@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${GROSIWO_BUILD_DIR:-$root/build}"
 
-packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils desktop-file-utils appstream libqt6svg6 groff-base libxdamage-dev libxtst-dev)
+packages=(cmake g++ make ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils desktop-file-utils appstream libqt6svg6 groff-base libxdamage-dev libxtst-dev)
 
 install_missing() {
   local missing=()
@@ -24,16 +24,21 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-configure() {
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Ninja for a new build folder (a folder made with another generator keeps
+# it); the compiler cache is taken up by CMakeLists.txt when installed.
+generator_for() {
+  [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null && echo "-GNinja"
+  return 0
 }
 
-# With target names, builds only those (the run command needs the two
-# programs, not every test and benchmark); without, builds everything.
+configure() {
+  cmake -S "$root" -B "$build" $(generator_for "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+# The run command builds the two programs; the tests and benchmarks are the
+# target "checks", outside "all".
 build_targets() {
-  local targets=()
-  [ $# -gt 0 ] && targets=(--target "$@")
-  cmake --build "$build" -j"$(nproc)" "${targets[@]}"
+  cmake --build "$build" -j"$(nproc)" --target "$@"
 }
 
 case "${1:-}" in
@@ -47,21 +52,19 @@ case "${1:-}" in
   test)
     install_missing
     configure
-    build_targets
+    build_targets all checks
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
   sanitize)
     install_missing
     build="${GROSIWO_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-    # The test programs run while they are built (test discovery), so the
-    # options hold for the build too. Any leak fails a test, the Qt tests'
-    # included.
+    # Any leak fails a test, the Qt tests' included; the test programs are
+    # listed (test discovery) under the same options when ctest runs.
     export ASAN_OPTIONS=detect_leaks=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DGROSIWO_SANITIZE=ON -DGROSIWO_BUILD_BENCH=OFF
-    build_targets
+    configure -DGROSIWO_SANITIZE=ON -DGROSIWO_BUILD_BENCH=OFF
+    build_targets all checks
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;

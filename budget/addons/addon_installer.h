@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "budget/addons/tool_commands.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/settings_file.h"
 #include "common/messages.h"
 #include "common/program_folders.h"
 

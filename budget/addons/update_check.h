@@ -5,7 +5,7 @@
 // configuration changes, within the limits of config_change.h.
 
 #include "budget/addons/service_files.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/settings_file.h"
 #include "common/program_folders.h"
 
 namespace budget {

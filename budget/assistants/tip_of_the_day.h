@@ -3,7 +3,7 @@
 // check box bound to the start-up option.
 
 #include "budget/data/settings.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/settings_file.h"
 
 namespace budget {
 

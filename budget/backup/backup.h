@@ -8,7 +8,7 @@
 
 #include "budget/backup/backup_interaction.h"
 #include "budget/data/session.h"
-#include "budget/mainwin/main_view.h"
+#include "budget/data/main_view.h"
 #include "common/formats.h"
 
 namespace budget {

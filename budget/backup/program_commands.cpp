@@ -11,7 +11,7 @@ namespace budget {
 
 using common::cp;
 
-void restoreFromBackup(DatabaseLifecycle& lifecycle, common::MessageDialogs& ui) {
+void restoreFromBackup(DatabaseOpener& lifecycle, common::MessageDialogs& ui) {
   ui.showInfo(cp("Aby odtworzyć bazę z kopii bezpieczeństwa, odszukaj zapisaną kopię danych i "
                  "wskaż ją w oknie dialogowym, które zostanie za chwilę otwarte a następnie "
                  "zapisz ją z nową nazwą"),

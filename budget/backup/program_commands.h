@@ -3,13 +3,14 @@
 // Grosiwo".
 
 #include "budget/backup/backup_interaction.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/lifecycle_services.h"
+#include "budget/data/settings_file.h"
 
 namespace budget {
 
 // The restore message, then Open; saving the copy under a new name is left
 // to the user.
-void restoreFromBackup(DatabaseLifecycle& lifecycle, common::MessageDialogs& ui);
+void restoreFromBackup(DatabaseOpener& lifecycle, common::MessageDialogs& ui);
 
 // Asks for a lock password and, unless it is empty, keeps the program locked
 // until exactly that password (letter case included) is typed. The password

@@ -12,39 +12,23 @@
 
 #include "budget/data/ledger.h"
 #include "budget/data/session.h"
-#include "budget/data/settings.h"
+#include "budget/data/lifecycle_services.h"
+#include "budget/data/main_view.h"
+#include "budget/data/settings_file.h"
 #include "budget/mainwin/lifecycle_interaction.h"
-#include "budget/mainwin/main_view.h"
 #include "budget/mainwin/planned_copy.h"
 #include "common/formats.h"
 
 namespace budget {
 
-// The program settings together with the file they are saved to.
-struct SettingsFile {
-  ProgramSettings values;
-  std::filesystem::path path;
-
-  void save() const { saveSettings(path, values); }
-};
-
-// What is shown to the user once a database is open (after the password)
-// and after every period switch: the due notes and planned expenses.
-class DueReminders {
- public:
-  virtual ~DueReminders() = default;
-  virtual void databaseOpened() = 0;
-  virtual void periodLoaded() = 0;
-};
-
-class DatabaseLifecycle {
+class DatabaseLifecycle : public DatabaseOpener {
  public:
   DatabaseLifecycle(Session& session, const common::Formats& formats, LifecycleInteraction& ui,
                     MainView& view, SettingsFile& settings);
 
   // Opens a database; with a path (recent list, start-up, command line) no
   // file dialog is shown.
-  void open(std::optional<std::string> headerPath = std::nullopt);
+  void open(std::optional<std::string> headerPath = std::nullopt) override;
   // Creates a new database through the save dialog and the options dialog.
   void create();
   void save();

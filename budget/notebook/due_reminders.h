@@ -9,7 +9,7 @@
 #include "budget/data/session.h"
 #include "budget/ledgers/entry_forms.h"
 #include "budget/ledgers/ledger_tools_interaction.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/lifecycle_services.h"
 #include "budget/notebook/notes.h"
 #include "common/formats.h"
 #include "common/messages.h"

@@ -78,16 +78,24 @@ TDpytanie::TDpytanie(QWidget* parent) : MessageDialogBase("Zdecyduj", parent) {
   row->addStretch();
 }
 
-QtMessageDialogs::QtMessageDialogs(QWidget* parent) : parent_(parent) {}
+QtMessageDialogs::QtMessageDialogs(QWidget* parent, const char* infoName,
+                                   const char* questionName)
+    : parent_(parent), infoName_(infoName), questionName_(questionName) {}
 
 void QtMessageDialogs::showInfo(std::string_view text, std::string_view title) {
-  if (!info_) info_ = new Tdinformacja(parent_);
+  if (!info_) {
+    info_ = new Tdinformacja(parent_);
+    info_->setObjectName(infoName_);
+  }
   info_->setMessage(toQt(title), toQt(text));
   info_->exec();
 }
 
 bool QtMessageDialogs::askYesNo(std::string_view text, std::string_view title) {
-  if (!question_) question_ = new TDpytanie(parent_);
+  if (!question_) {
+    question_ = new TDpytanie(parent_);
+    question_->setObjectName(questionName_);
+  }
   question_->setMessage(toQt(title), toQt(text));
   return question_->exec() == QDialog::Accepted;
 }

@@ -49,16 +49,21 @@ class TDpytanie : public MessageDialogBase {
 };
 
 // Shows messages and questions with the two dialogs above, created once and
-// reused. Texts arrive as Windows-1250 bytes from the core.
+// reused. Texts arrive as Windows-1250 bytes from the core. A program whose
+// windows name the two dialogs otherwise (the meter register's "TinfoForm"
+// and "Tpytanie") gives those object names.
 class QtMessageDialogs : public common::MessageDialogs {
  public:
-  explicit QtMessageDialogs(QWidget* parent);
+  explicit QtMessageDialogs(QWidget* parent, const char* infoName = "Tdinformacja",
+                            const char* questionName = "TDpytanie");
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
 
  private:
   // Created at their first showing and reused.
   QWidget* parent_;
+  const char* infoName_;
+  const char* questionName_;
   Tdinformacja* info_ = nullptr;
   TDpytanie* question_ = nullptr;
 };

@@ -23,7 +23,7 @@
 #include "common/ui/guarded_application.h"
 #include "common/ui/print_routines.h"
 #include "common/ui/qtext.h"
-#include "verozize/ui/dialogs.h"
+#include "common/ui/message_dialogs.h"
 #include "verozize/ui/grid_keys.h"
 #include "verozize/ui/register_model.h"
 #include "verozize/ui/uedycja.h"
@@ -46,7 +46,7 @@ TmainForm::TmainForm(std::filesystem::path folder, const common::Formats& format
     : QMainWindow(parent),
       formats_(formats),
       store_(std::move(folder)),
-      messages_(std::make_unique<VerozizeMessages>(this)),
+      messages_(std::make_unique<common::ui::QtMessageDialogs>(this, "TinfoForm", "Tpytanie")),
       flows_(std::make_unique<RegisterFlows>(store_, *messages_, formats)),
       model_(new RegisterModel(store_.data(), formats.decimalSeparator(), this)),
       tabDane_(new QTableView),

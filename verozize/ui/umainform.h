@@ -16,13 +16,16 @@ class QLabel;
 class QPrinter;
 class QTableView;
 
+namespace common::ui {
+class QtMessageDialogs;
+}
+
 namespace verozize::ui {
 
 class RegisterModel;
 class Tedycja;
 class Tedycjagrup;
 class TprepareChart;
-class VerozizeMessages;
 
 class TmainForm : public QMainWindow {
   Q_OBJECT
@@ -70,7 +73,7 @@ class TmainForm : public QMainWindow {
 
   const common::Formats& formats_;
   MeterStore store_;
-  std::unique_ptr<VerozizeMessages> messages_;
+  std::unique_ptr<common::ui::QtMessageDialogs> messages_;
   std::unique_ptr<RegisterFlows> flows_;
   RegisterModel* model_;
   QTableView* tabDane_;

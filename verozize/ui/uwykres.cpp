@@ -9,7 +9,7 @@
 
 #include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
-#include "verozize/ui/dialogs.h"
+#include "common/ui/message_dialogs.h"
 
 namespace verozize::ui {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "budget/addons/service_files.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/settings_file.h"
 #include "common/program_folders.h"
 
 class QWidget;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
@@ -34,7 +34,7 @@ TopisEdycja::TopisEdycja(common::MessageDialogs& messages, QWidget* parent)
   auto* buttons = new QVBoxLayout;
   const auto add = [&](const char* caption, const char* name, const char* hint,
                        void (TopisEdycja::*action)()) {
-    QPushButton* button = dialogButton(caption, name, hint);
+    QPushButton* button = common::ui::dialogButton(caption, name, hint);
     connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
     buttons->addWidget(button);
   };
@@ -49,8 +49,8 @@ TopisEdycja::TopisEdycja(common::MessageDialogs& messages, QWidget* parent)
   add("Wyczyść listę", "wyczysc", "Kasuje całą listę opisów", &TopisEdycja::clearList);
   buttons->addStretch();
 
-  auto* ok = dialogButton("&OK", "ok", "Zapisz zmiany i zamknij okno");
-  auto* cancel = dialogButton("Anuluj", "anuluj", "Anuluj wprowadzone zmiany");
+  auto* ok = common::ui::dialogButton("&OK", "ok", "Zapisz zmiany i zamknij okno");
+  auto* cancel = common::ui::dialogButton("Anuluj", "anuluj", "Anuluj wprowadzone zmiany");
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* bottom = new QHBoxLayout;

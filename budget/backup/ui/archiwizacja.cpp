@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 
 namespace budget::ui {
@@ -52,7 +52,7 @@ Tarchiwizacja::Tarchiwizacja(QWidget* parent)
             }
           });
 
-  auto* buttons = okCancelRow(this, "  &OK    ", "  Anuluj   ");
+  auto* buttons = common::ui::okCancelRow(this, "  &OK    ", "  Anuluj   ");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(common::ui::dialogBand("Tworzenie kopii bezpieczeństwa danych"));
   layout->addWidget(new QLabel("Wskaż miejsce gdzie ma zostać umieszczona kopia:"));

@@ -10,7 +10,7 @@
 #include "budget/backup/ui/archiwizacja.h"
 #include "budget/backup/ui/dialogblokujacy.h"
 #include "budget/backup/ui/opcjeprogramu.h"
-#include "budget/mainwin/ui/podaniehasla.h"
+#include "common/ui/podaniehasla.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -22,7 +22,7 @@ constexpr int kProgressDelayMs = 500;
 }  // namespace
 
 BackupCommands::BackupCommands(Session& session, const common::Formats& formats,
-                               SettingsFile& settings, DatabaseLifecycle& lifecycle,
+                               SettingsFile& settings, DatabaseOpener& lifecycle,
                                MainView& view, common::MessageDialogs& messages,
                                QWidget* mainWindow)
     : QObject(mainWindow),
@@ -81,7 +81,7 @@ void BackupCommands::backupProgress(int periodsCopied, int periodCount) {
 }
 
 std::string BackupCommands::chooseLockPassword() {
-  if (!podaniehasla_) podaniehasla_ = new Tpodaniehasla(mainWindow_);
+  if (!podaniehasla_) podaniehasla_ = new common::ui::Tpodaniehasla(mainWindow_);
   const std::optional<QString> password = podaniehasla_->ask("Blokowanie programu");
   return password ? common::ui::fromQt(*password) : std::string();
 }

@@ -10,24 +10,31 @@
 #include <memory>
 
 #include "budget/backup/backup_interaction.h"
-#include "budget/mainwin/lifecycle.h"
+#include "budget/data/lifecycle_services.h"
+#include "budget/data/main_view.h"
+#include "budget/data/session.h"
+#include "budget/data/settings_file.h"
+#include "common/formats.h"
 
 class QProgressDialog;
 class QWidget;
+
+namespace common::ui {
+class Tpodaniehasla;
+}
 
 namespace budget::ui {
 
 class Tarchiwizacja;
 class Tdialogblokujacy;
 class TopcjeProgramu;
-class Tpodaniehasla;
 
 class BackupCommands : public QObject, private BackupInteraction {
   Q_OBJECT
 
  public:
   BackupCommands(Session& session, const common::Formats& formats, SettingsFile& settings,
-                 DatabaseLifecycle& lifecycle, MainView& view, common::MessageDialogs& messages,
+                 DatabaseOpener& lifecycle, MainView& view, common::MessageDialogs& messages,
                  QWidget* mainWindow);
   ~BackupCommands() override;
 
@@ -49,12 +56,12 @@ class BackupCommands : public QObject, private BackupInteraction {
   Session& session_;
   const common::Formats& formats_;
   SettingsFile& settings_;
-  DatabaseLifecycle& lifecycle_;
+  DatabaseOpener& lifecycle_;
   MainView& view_;
   common::MessageDialogs& messages_;
   QWidget* mainWindow_;
   QPointer<Tarchiwizacja> archiwizacja_;
-  QPointer<Tpodaniehasla> podaniehasla_;
+  QPointer<common::ui::Tpodaniehasla> podaniehasla_;
   QPointer<Tdialogblokujacy> dialogblokujacy_;
   QPointer<TopcjeProgramu> opcjeProgramu_;
   std::unique_ptr<QProgressDialog> progress_;  // while a backup runs

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"

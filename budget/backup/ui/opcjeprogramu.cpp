@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 
 namespace budget::ui {
@@ -29,7 +29,7 @@ TopcjeProgramu::TopcjeProgramu(QWidget* parent)
   setObjectName("TopcjeProgramu");
   setWindowTitle("Opcje programu Grosiwo Max");
   setModal(true);
-  auto* buttons = okCancelRow(this, "    &OK       ", "   Anuluj     ");
+  auto* buttons = common::ui::okCancelRow(this, "    &OK       ", "   Anuluj     ");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(common::ui::dialogBand("Opcje programu"));
   layout->addWidget(PokazujPoradeDnia_);

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
@@ -68,10 +68,10 @@ Tedycjagrup::Tedycjagrup(std::function<void()> openHelp, QWidget* parent)
       "po lewo, zmień opis a następnie zatwierdź zmianę klawiszem <ENTER>");
   note->setWordWrap(true);
   auto* defaults =
-      dialogButton("  Domyślne  ", "domyslne", "Przywróć domyślne nazwy grup wydatków");
-  auto* ok = dialogButton("    &OK          ", "ok");
-  auto* cancel = dialogButton("  Anuluj       ", "anuluj");
-  auto* help = dialogButton("  Pomoc      ", "pomoc");
+      common::ui::dialogButton("  Domyślne  ", "domyslne", "Przywróć domyślne nazwy grup wydatków");
+  auto* ok = common::ui::dialogButton("    &OK          ", "ok");
+  auto* cancel = common::ui::dialogButton("  Anuluj       ", "anuluj");
+  auto* help = common::ui::dialogButton("  Pomoc      ", "pomoc");
   connect(defaults, &QPushButton::clicked, this, [this] { restoreDefaults(); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -116,7 +116,7 @@ GroupEditorRows Tedycjagrup::rows() const {
 
 void Tedycjagrup::restoreDefaults() {
   if (!editing_) return;
-  runGuarded([this] {
+  common::ui::runGuarded([this] {
     if (editing_->restoreDefaults()) fill(editing_->rows());
   });
 }

@@ -20,22 +20,19 @@
 #include "budget/addons/ui/addon_commands.h"
 #include "budget/addons/ui/online_services.h"
 #include "budget/analysis/ui/analysis_tabs.h"
-#include "budget/assistants/dictionary_editing.h"
-#include "budget/assistants/ui/opis_edycja.h"
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
 #include "budget/data/settings.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
 #include "budget/mainwin/database_options.h"
-#include "budget/mainwin/group_editing.h"
 #include "budget/mainwin/manual_help.h"
-#include "budget/mainwin/planned_copy.h"
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/compact_tabs.h"
+#include "budget/mainwin/ui/database_commands.h"
+#include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
-#include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
@@ -120,12 +117,15 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   };
   interaction_->setDatabaseFolder(databaseFolder);
   interaction_->setNewDatabaseOptions([this] {
-    return runDatabaseOptions(session_, formats_, optionsInteraction(), true) == OptionsOutcome::Ok;
+    return runDatabaseOptions(session_, formats_, database_->optionsInteraction(), true) ==
+           OptionsOutcome::Ok;
   });
   settings_.path = setup_.folders.settingsFile();
   settings_.values = loadSettings(settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
+  database_ = new DatabaseCommands(session_, formats_, *messages_, *lifecycle_, *this,
+                                   [this] { openHelp(); }, this);
   reports_ =
       new ReportCommands(session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
                          setup_.folders.modulesDir, this);
@@ -177,25 +177,10 @@ QTabWidget* Tmain::karta() {
   return karta_;
 }
 
-// The options dialogs, the dictionary editor and the tip of the day are
-// created at their first use and kept, so their fields persist between showings.
-QtOptionsInteraction& Tmain::optionsInteraction() {
-  if (!options_) {
-    options_ = std::make_unique<QtOptionsInteraction>(this, *messages_, [this] { openHelp(); });
-    options_->setDatabaseFolder(
-        [this] { return session_.databaseOpen ? session_.path.dir : std::string(); });
-  }
-  return *options_;
-}
-
+// The tip of the day is created at its first use and kept.
 TporadaDnia& Tmain::tipOfTheDay() {
   return common::ui::createOnce(poradaDnia_, setup_.folders.installedFile(kTipsFileName), settings_,
                                 this);
-}
-
-TopisEdycja& Tmain::dictionaryEditor() {
-  if (!opisEdycja_) opisEdycja_ = new TopisEdycja(*messages_, this);
-  return *opisEdycja_;
 }
 
 void Tmain::ensureDataTabs() {
@@ -204,7 +189,7 @@ void Tmain::ensureDataTabs() {
   mainMenuTab_ = new MainMenuTab(session_);
   replaceTabPage(kMainMenuTab, mainMenuTab_);
   connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
-          [this] { guarded([this] { openDatabaseOptions(); }); });
+          [this] { guarded([this] { database_->openDatabaseOptions(); }); });
   // A switch that failed on saving leaves the list on the period still loaded.
   connect(mainMenuTab_, &MainMenuTab::periodChosen, this, [this](int period) {
     if (!guarded([this, period] { lifecycle_->switchPeriod(period); })) showDatabaseData();
@@ -255,8 +240,8 @@ void Tmain::buildLedgerTabs() {
           });
   connect(ledgerTabs_.get(), &LedgerTabs::showLedgerRequested, this,
           [this](LedgerKind kind) { showTab(ledgerTabIndex(kind)); });
-  connect(ledgerTabs_.get(), &LedgerTabs::copyPlannedRequested, this,
-          &Tmain::copyPlannedExpenses);
+  connect(ledgerTabs_.get(), &LedgerTabs::copyPlannedRequested, database_,
+          &DatabaseCommands::copyPlannedExpenses);
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
@@ -422,50 +407,6 @@ void Tmain::clearRecentList() {
   clearRecentDatabases(settings_.values.config);
   recentDatabasesChanged();
   settings_.save();
-}
-
-void Tmain::openDatabaseOptions() {
-  if (!session_.databaseOpen) {
-    messages_->showInfo(common::cp("Brak załadowanej bazy"), "Grosiwo");
-    return;
-  }
-  const int periodBefore = session_.currentPeriod;
-  const int countBefore = session_.db().periodCount;
-  const OptionsOutcome outcome =
-      runDatabaseOptions(session_, formats_, optionsInteraction(), false);
-  if (outcome == OptionsOutcome::DatabaseDeleted) {
-    lifecycle_->databaseDeleted();
-    return;
-  }
-  // Adding or deleting a period inside the dialog loads a period; anything
-  // else (even "Anuluj") leaves the loaded rows and their undo alone.
-  if (session_.currentPeriod != periodBefore || session_.db().periodCount != countBefore) {
-    periodChanged();
-  }
-  showDatabaseData();
-  refreshCurrentTab();
-}
-
-void Tmain::editGroupNames() {
-  if (runGroupEditor(session_, optionsInteraction())) refreshLedgerGrids();
-}
-
-void Tmain::importGroups() {
-  if (importGroupNames(session_, optionsInteraction())) refreshLedgerGrids();
-}
-
-void Tmain::exportGroups() { exportGroupNames(session_, optionsInteraction()); }
-
-void Tmain::editDictionary() { editDescriptionDictionary(session_, dictionaryEditor()); }
-
-void Tmain::copyPlannedExpenses() {
-  const bool done = guarded([this] {
-    if (const auto copy = preparePlannedCopy(session_, optionsInteraction())) {
-      lifecycle_->carryPlannedRows(*copy);
-    }
-  });
-  // A failed save put moved rows back into the period left.
-  if (!done) refreshLedgerGrids();
 }
 
 void Tmain::openHelp() {

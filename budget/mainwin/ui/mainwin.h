@@ -13,7 +13,7 @@
 #include "budget/analysis/tab_entry.h"
 #include "budget/data/session.h"
 #include "budget/mainwin/lifecycle.h"
-#include "budget/mainwin/main_view.h"
+#include "budget/data/main_view.h"
 #include "common/clock.h"
 #include "common/formats.h"
 #include "common/program_folders.h"
@@ -32,15 +32,14 @@ namespace budget::ui {
 
 class AddonCommands;
 class BackupCommands;
+class DatabaseCommands;
 class OnlineServices;
 class AnalysisTabs;
 class LedgerTabs;
 class MainMenuTab;
 class NotebookCommands;
 class QtLifecycleInteraction;
-class QtOptionsInteraction;
 class ReportCommands;
-class TopisEdycja;
 class TporadaDnia;
 
 // What the main window needs from the outside world; tests substitute it.
@@ -98,8 +97,6 @@ class Tmain : public QMainWindow, public MainView {
   void buildStatusBar();
   QAction* addAction(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {},
                      bool needsDatabase = false);
-  QtOptionsInteraction& optionsInteraction();
-  TopisEdycja& dictionaryEditor();
   TporadaDnia& tipOfTheDay();
   void ensureDataTabs();
   void buildAnalysisTabs();
@@ -114,11 +111,6 @@ class Tmain : public QMainWindow, public MainView {
   void applyTabEntry(const TabEntry& entry);
   void copyFromCurrentTab();
   void selectAllOnCurrentTab();
-  void editGroupNames();
-  void importGroups();
-  void exportGroups();
-  void editDictionary();
-  void copyPlannedExpenses();
   void buildNotebook();
   // Runs a notebook command under the error handler (the notebook exists
   // once a database has been shown).
@@ -126,7 +118,6 @@ class Tmain : public QMainWindow, public MainView {
   void showTab(int index);
   void openRecent(int slot);
   void clearRecentList();
-  void openDatabaseOptions();
   void openHelp();
   void showAbout();
   // Runs the action under the program-wide error handler; false when it failed.
@@ -140,8 +131,7 @@ class Tmain : public QMainWindow, public MainView {
   std::unique_ptr<common::ui::QtMessageDialogs> messages_;
   std::unique_ptr<QtLifecycleInteraction> interaction_;
   std::unique_ptr<DatabaseLifecycle> lifecycle_;
-  std::unique_ptr<QtOptionsInteraction> options_;
-  TopisEdycja* opisEdycja_ = nullptr;
+  DatabaseCommands* database_ = nullptr;
   ReportCommands* reports_ = nullptr;
   TporadaDnia* poradaDnia_ = nullptr;
   AddonCommands* addons_ = nullptr;

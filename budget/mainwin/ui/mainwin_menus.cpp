@@ -11,6 +11,7 @@
 #include "budget/addons/ui/online_services.h"
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
+#include "budget/mainwin/ui/database_commands.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
@@ -78,7 +79,7 @@ void Tmain::buildFileMenu() {
   connect(addAction(file, "Opcje programu Grosiwo"), &QAction::triggered, this,
           [this] { guarded([this] { backup_->programOptions(); }); });
   connect(addAction(file, "Op&cje bazy", {}, true), &QAction::triggered, this,
-          [this] { guarded([this] { openDatabaseOptions(); }); });
+          [this] { guarded([this] { database_->openDatabaseOptions(); }); });
   file->addSeparator();
   connect(addAction(file, "Zablokuj program"), &QAction::triggered, this,
           [this] { guarded([this] { backup_->lock(); }); });
@@ -153,14 +154,14 @@ void Tmain::buildToolsMenu() {
   connect(addAction(toolsMenu_, "Edytuj notatki", QKeySequence("Shift+Ctrl+F3"), true),
           &QAction::triggered, this, [this] { runNotebook(&NotebookCommands::editNotes); });
   connect(addAction(toolsMenu_, "Zmień nazwy grup wydatków", QKeySequence("Shift+Ctrl+F4"), true),
-          &QAction::triggered, this, [this] { guarded([this] { editGroupNames(); }); });
+          &QAction::triggered, this, [this] { guarded([this] { database_->editGroupNames(); }); });
   connect(addAction(toolsMenu_, "Eksportuj grupy wydatków", {}, true), &QAction::triggered, this,
-          [this] { guarded([this] { exportGroups(); }); });
+          [this] { guarded([this] { database_->exportGroups(); }); });
   connect(addAction(toolsMenu_, "Importuj grupy wydatków", {}, true), &QAction::triggered, this,
-          [this] { guarded([this] { importGroups(); }); });
+          [this] { guarded([this] { database_->importGroups(); }); });
   connect(
       addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
-      &QAction::triggered, this, [this] { guarded([this] { editDictionary(); }); });
+      &QAction::triggered, this, [this] { guarded([this] { database_->editDictionary(); }); });
   connect(addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true), &QAction::triggered,
           this, [this] { guarded([this] { reports_->exportText(); }); });
   connect(addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true),
@@ -242,9 +243,9 @@ void Tmain::buildToolbar() {
   connectButton("b3", [this] { guarded([this] { lifecycle_->save(); }); });
   connectButton("b4", [this] { guarded([this] { lifecycle_->close(); }); });
   connectButton("b6", [this] { guarded([this] { backup_->lock(); }); });
-  connectButton("b5", [this] { guarded([this] { openDatabaseOptions(); }); });
-  connectButton("b7", [this] { guarded([this] { editGroupNames(); }); });
-  connectButton("ToolButton3", [this] { guarded([this] { editDictionary(); }); });
+  connectButton("b5", [this] { guarded([this] { database_->openDatabaseOptions(); }); });
+  connectButton("b7", [this] { guarded([this] { database_->editGroupNames(); }); });
+  connectButton("ToolButton3", [this] { guarded([this] { database_->editDictionary(); }); });
   connectButton("b8", [this] { addons_->startTool(0); });
   connectButton("ToolButton2", [this] { addons_->startCalculator(); });
   connectButton("b9", [this] { runNotebook(&NotebookCommands::editShoppingList); });

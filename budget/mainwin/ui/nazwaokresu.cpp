@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 
@@ -16,7 +16,7 @@ Tnazwaokresu::Tnazwaokresu(QWidget* parent) : QDialog(parent), nazwa_(new QLineE
   nazwa_->setObjectName("nazwa");
   nazwa_->setMaxLength(40);
   common::ui::restrictToCp1250(nazwa_);
-  auto* ok = dialogButton("  &OK    ", "ok");
+  auto* ok = common::ui::dialogButton("  &OK    ", "ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

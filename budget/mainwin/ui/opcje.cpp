@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
@@ -89,7 +89,7 @@ QWidget* Topcjebazy::buildButtons(const std::function<void()>& openHelp) {
   auto* buttons = new QWidget;
   auto* column = new QVBoxLayout(buttons);
   const auto add = [&](const char* caption, const char* name, void (Topcjebazy::*action)()) {
-    QPushButton* button = dialogButton(caption, name);
+    QPushButton* button = common::ui::dialogButton(caption, name);
     connectAction(button, action);
     column->addWidget(button);
     return button;
@@ -102,18 +102,18 @@ QWidget* Topcjebazy::buildButtons(const std::function<void()>& openHelp) {
   add(" Import zbioru grup   ", "importgrup", &Topcjebazy::importGroups);
   add("Eksport zbioru grup", "eksportgrup", &Topcjebazy::exportGroups);
   add(" Usunięcie bazy       ", "usunbaze", &Topcjebazy::deleteDatabase);
-  QPushButton* help = dialogButton("        Pomoc             ", "pomoc");
+  QPushButton* help = common::ui::dialogButton("        Pomoc             ", "pomoc");
   connect(help, &QPushButton::clicked, this, [openHelp] { openHelp(); });
   column->addWidget(help);
   column->addStretch();
   // A failed store keeps what the user typed in the fields.
-  QPushButton* ok = dialogButton("    &OK       ", "ok");
+  QPushButton* ok = common::ui::dialogButton("    &OK       ", "ok");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
-    if (options_) runGuarded([this] { storeAndClose(); });
+    if (options_) common::ui::runGuarded([this] { storeAndClose(); });
   });
   column->addWidget(ok);
-  QPushButton* cancel = dialogButton("   Anuluj     ", "anuluj");
+  QPushButton* cancel = common::ui::dialogButton("   Anuluj     ", "anuluj");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   column->addWidget(cancel);
   return buttons;
@@ -127,7 +127,7 @@ QWidget* Topcjebazy::buildButtons(const std::function<void()>& openHelp) {
 void Topcjebazy::connectAction(QPushButton* button, void (Topcjebazy::*action)()) {
   connect(button, &QPushButton::clicked, this, [this, action] {
     if (!options_) return;
-    if (!runGuarded([this, action] { (this->*action)(); })) showView(options_->view());
+    if (!common::ui::runGuarded([this, action] { (this->*action)(); })) showView(options_->view());
   });
 }
 

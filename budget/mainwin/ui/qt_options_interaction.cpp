@@ -6,7 +6,7 @@
 #include "budget/mainwin/ui/edycjagrup.h"
 #include "budget/mainwin/ui/nazwaokresu.h"
 #include "budget/mainwin/ui/opcje.h"
-#include "budget/mainwin/ui/podaniehasla.h"
+#include "common/ui/podaniehasla.h"
 #include "budget/mainwin/ui/usuwaniebazy.h"
 #include "budget/mainwin/ui/wybierzokres.h"
 #include "common/ui/file_choosers.h"
@@ -35,7 +35,7 @@ QtOptionsInteraction::QtOptionsInteraction(QWidget* window, common::MessageDialo
       messages_(messages),
       options_(new Topcjebazy(openHelp, window)),
       periodName_(new Tnazwaokresu(options_)),
-      password_(new Tpodaniehasla(options_)),
+      password_(new common::ui::Tpodaniehasla(options_)),
       deletion_(new Tusuwaniebazy(options_)),
       groups_(new Tedycjagrup(openHelp, window)),
       copyTarget_(new TwybierzOkres(window)) {}

@@ -9,12 +9,15 @@
 
 class QWidget;
 
+namespace common::ui {
+class Tpodaniehasla;
+}
+
 namespace budget::ui {
 
 class Tedycjagrup;
 class Tnazwaokresu;
 class Topcjebazy;
-class Tpodaniehasla;
 class Tusuwaniebazy;
 class TwybierzOkres;
 
@@ -50,7 +53,7 @@ class QtOptionsInteraction : public OptionsInteraction {
   common::MessageDialogs& messages_;
   Topcjebazy* options_;
   Tnazwaokresu* periodName_;
-  Tpodaniehasla* password_;
+  common::ui::Tpodaniehasla* password_;
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
   TwybierzOkres* copyTarget_;

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 
 namespace budget::ui {
@@ -25,8 +25,8 @@ Tusuwaniebazy::Tusuwaniebazy(QWidget* parent)
   setObjectName("Tusuwaniebazy");
   setWindowTitle("Usunięcie bazy danych");
   setModal(true);
-  auto* yes = dialogButton("  Tak   ", "tak", "Usuwa nieodwracalnie bazę");
-  auto* no = dialogButton("  Nie   ", "nie");
+  auto* yes = common::ui::dialogButton("  Tak   ", "tak", "Usuwa nieodwracalnie bazę");
+  auto* no = common::ui::dialogButton("  Nie   ", "nie");
   no->setDefault(true);
   connect(yes, &QPushButton::clicked, this, &QDialog::accept);
   connect(no, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 
 namespace budget::ui {
 
@@ -19,9 +19,9 @@ TwybierzOkres::TwybierzOkres(QWidget* parent)
   okresy_->setObjectName("okresy");
   okresy_->setToolTip("Wybierz okres księgowaina, do którego zostaną skopiowane wydatki planowane");
   przeniesc_->setObjectName("przeniesc");
-  auto* copy = kopiuj_ = dialogButton("  &Kopiuj     ", "kopiuj");
+  auto* copy = kopiuj_ = common::ui::dialogButton("  &Kopiuj     ", "kopiuj");
   copy->setDefault(true);
-  auto* cancel = dialogButton("  Anuluj   ", "anuluj");
+  auto* cancel = common::ui::dialogButton("  Anuluj   ", "anuluj");
   connect(copy, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(okresy_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "budget/mainwin/lifecycle_interaction.h"
-#include "budget/mainwin/main_view.h"
+#include "budget/data/main_view.h"
 #include "tests/support/scripted_messages.h"
 
 namespace testing_support {

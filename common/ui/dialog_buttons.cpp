@@ -1,11 +1,11 @@
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 
 #include <QApplication>
 #include <exception>
 
 #include "common/ui/guarded_application.h"
 
-namespace budget::ui {
+namespace common::ui {
 
 QPushButton* dialogButton(const QString& caption, const char* name, const QString& hint) {
   auto* button = new QPushButton(caption);
@@ -42,4 +42,4 @@ bool runGuarded(const std::function<void()>& action) {
   return completed;
 }
 
-}  // namespace budget::ui
+}  // namespace common::ui

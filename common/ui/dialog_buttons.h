@@ -1,7 +1,7 @@
 #pragma once
-// Small pieces the database-option dialogs share: the black header band at
-// the top of each dialog and running a button's work under the program-wide
-// error handler.
+// Small pieces the program's dialogs share: a button with its hint, the
+// "OK"/cancel row, and running a button's work under the program-wide error
+// handler.
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-namespace budget::ui {
+namespace common::ui {
 
 
 // A button with its caption, object name and hint.
@@ -24,4 +24,4 @@ QHBoxLayout* okCancelRow(QDialog* dialog, const QString& okCaption, const QStrin
 // handler and the dialog stays open. False when it failed.
 bool runGuarded(const std::function<void()>& action);
 
-}  // namespace budget::ui
+}  // namespace common::ui

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-namespace budget::ui {
+namespace common::ui {
 
 // Asks for a new password typed twice.
 class Tpodaniehasla : public QDialog {
@@ -27,4 +27,4 @@ class Tpodaniehasla : public QDialog {
   QLineEdit* potwierdzenie_;
 };
 
-}  // namespace budget::ui
+}  // namespace common::ui

@@ -1,4 +1,4 @@
-#include "budget/mainwin/ui/podaniehasla.h"
+#include "common/ui/podaniehasla.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "budget/mainwin/ui/options_ui_helpers.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 
-namespace budget::ui {
+namespace common::ui {
 namespace {
 
 QLineEdit* passwordField(const char* name) {
@@ -73,4 +73,4 @@ void Tpodaniehasla::accept() {
   QDialog::accept();
 }
 
-}  // namespace budget::ui
+}  // namespace common::ui
