@@ -48,7 +48,8 @@ int likeliestDateColumn(const std::vector<CsvRecord>& records, int width) {
   return best;
 }
 
-// Day first unless a year leads or a second part above 12 shows the month first.
+// Day first unless a year leads, or some date reads only with the month
+// first (a second part above 12) and none only with the day first.
 DateFieldOrder dateOrderOf(const std::vector<CsvRecord>& records, int column) {
   bool dayFirstSeen = false;
   bool monthFirstSeen = false;
@@ -57,11 +58,10 @@ DateFieldOrder dateOrderOf(const std::vector<CsvRecord>& records, int column) {
     const auto shape = dateFieldShape(field);
     if (!shape) continue;
     if (*shape == DateFieldOrder::YearMonthDay) return DateFieldOrder::YearMonthDay;
-    const std::size_t start = field.find_first_not_of(" \t");
-    const int first = (field[start] - '0') * 10 + (field[start + 1] - '0');
-    const int second = (field[start + 3] - '0') * 10 + (field[start + 4] - '0');
-    dayFirstSeen = dayFirstSeen || first > 12;
-    monthFirstSeen = monthFirstSeen || second > 12;
+    const bool dayFirst = readStatementDate(field, DateFieldOrder::DayMonthYear).has_value();
+    const bool monthFirst = readStatementDate(field, DateFieldOrder::MonthDayYear).has_value();
+    dayFirstSeen = dayFirstSeen || (dayFirst && !monthFirst);
+    monthFirstSeen = monthFirstSeen || (monthFirst && !dayFirst);
   }
   return monthFirstSeen && !dayFirstSeen ? DateFieldOrder::MonthDayYear
                                          : DateFieldOrder::DayMonthYear;

@@ -3,6 +3,7 @@
 #include "budget/ledgers/ledger_editor.h"
 #include "budget/ledgers/ledger_texts.h"
 #include "common/amount.h"
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
 
 namespace budget {
@@ -27,6 +28,12 @@ std::string statementErrorMessage(const std::string& fileName, const StatementFo
 StatementImport::StatementImport(Session& session, LedgerEditor& editor,
                                  const common::Formats& formats, ImportInteraction& interaction)
     : session_(session), editor_(editor), formats_(formats), interaction_(interaction) {}
+
+void StatementImport::useProfiles(std::filesystem::path settingsFile,
+                                  std::filesystem::path builtInFolder) {
+  settingsFile_ = std::move(settingsFile);
+  builtInProfiles_ = std::move(builtInFolder);
+}
 
 std::filesystem::path StatementImport::startFolder() const {
   if (!lastFolder_.empty()) return lastFolder_;
@@ -68,6 +75,7 @@ bool StatementImport::run(LedgerKind target) {
                                    preview->statement.closingBalance, interaction_);
   if (!summary) return false;
   reportResult(*preview, *summary);
+  if (preview->options.format == StatementFormat::Csv) rememberProfile(*preview);
   return true;
 }
 
@@ -81,6 +89,10 @@ std::optional<ImportPreview> StatementImport::readPreview(LedgerKind target,
   try {
     bytes = readStatementBytes(file);
     preview.options = detectStatementOptions(bytes);
+    if (preview.options.format == StatementFormat::Csv) {
+      preview.profileName = common::cp("rozpoznany");
+      applyKnownProfile(preview, bytes);
+    }
     preview.statement = readStatement(bytes, preview.options);
   } catch (const StatementFormatError& error) {
     interaction_.showInfo(statementErrorMessage(preview.fileName, error), title());
@@ -88,6 +100,48 @@ std::optional<ImportPreview> StatementImport::readPreview(LedgerKind target,
   }
   repropose(preview, session_.period());
   return preview;
+}
+
+// The account's own profile first, then the built-in ones: the first made
+// for the file's columns that reads the file is used.
+void StatementImport::applyKnownProfile(ImportPreview& preview, std::string_view bytes) {
+  if (settingsFile_.empty()) return;
+  std::vector<CsvProfile> candidates;
+  if (auto own = readProfile(common::IniFile(settingsFile_).load(),
+                             accountProfileSection(preview.target))) {
+    own->name = common::cp("własny (") + ledgerTabName(preview.target) + ")";
+    candidates.push_back(std::move(*own));
+  }
+  for (CsvProfile& builtIn : loadBuiltInProfiles(builtInProfiles_)) {
+    candidates.push_back(std::move(builtIn));
+  }
+  for (const CsvProfile& profile : candidates) {
+    if (!profileFits(profile, preview.options.columnNames)) continue;
+    try {
+      readCsv(bytes, profile.settings, profile.layout);
+    } catch (const StatementFormatError&) {
+      continue;
+    }
+    preview.options.csv = profile.settings;
+    preview.options.layout = profile.layout;
+    preview.profileName = profile.name;
+    return;
+  }
+}
+
+void StatementImport::rememberProfile(const ImportPreview& preview) {
+  if (settingsFile_.empty()) return;
+  const CsvProfile profile = profileFromOptions(preview.options.csv, preview.options.layout,
+                                                preview.options.columnNames);
+  try {
+    common::IniFile(settingsFile_).modify([&](common::IniDocument& ini) {
+      writeProfile(ini, accountProfileSection(preview.target), profile);
+    });
+  } catch (const common::FileError& error) {
+    interaction_.showInfo(common::cp("Nie zapisano sposobu odczytu pliku dla ") +
+                              ledgerTabName(preview.target) + ": " + error.what(),
+                          title());
+  }
 }
 
 void StatementImport::reportResult(const ImportPreview& preview, const ImportSummary& summary) {

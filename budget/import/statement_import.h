@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "budget/import/import_flow.h"
+#include "budget/import/import_profiles.h"
 #include "budget/import/statement_file.h"
 #include "common/formats.h"
 
@@ -27,6 +28,7 @@ struct ImportPreview {
   Statement statement;
   std::vector<ImportRow> rows;
   std::optional<PeriodSpan> span;
+  std::string profileName;  // the profile a CSV file is read with (Windows-1250)
 };
 
 // Reads the file again under corrected options (a CSV file split by another
@@ -49,6 +51,11 @@ class StatementImport {
   StatementImport(Session& session, LedgerEditor& editor, const common::Formats& formats,
                   ImportInteraction& interaction);
 
+  // Where CSV profiles are kept: the settings file (one profile per
+  // account, stored after each import of a CSV file) and the folder of the
+  // built-in ones. Without it every file is detected afresh.
+  void useProfiles(std::filesystem::path settingsFile, std::filesystem::path builtInFolder);
+
   // Runs the command for bank ledger `target`; true when rows were added.
   bool run(LedgerKind target);
 
@@ -59,6 +66,8 @@ class StatementImport {
  private:
   std::optional<ImportPreview> readPreview(LedgerKind target, const std::filesystem::path& file,
                                            std::string& bytes);
+  void applyKnownProfile(ImportPreview& preview, std::string_view bytes);
+  void rememberProfile(const ImportPreview& preview);
   void reportResult(const ImportPreview& preview, const ImportSummary& summary);
 
   Session& session_;
@@ -66,6 +75,8 @@ class StatementImport {
   const common::Formats& formats_;
   ImportInteraction& interaction_;
   std::filesystem::path lastFolder_;
+  std::filesystem::path settingsFile_;
+  std::filesystem::path builtInProfiles_;
 };
 
 // "Nie można odczytać wyciągu ..." with the file, the line and the reason.
