@@ -36,6 +36,7 @@
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
+#include "budget/import/ui/import_commands.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
@@ -261,12 +262,21 @@ void Tmain::buildLedgerTabs() {
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
   connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
-          [this](LedgerKind, LedgerButton button) {
+          [this](LedgerKind kind, LedgerButton button) {
             if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
             if (button == LedgerButton::ShoppingList) {
               runNotebook(&NotebookCommands::addPlannedToShoppingList);
             }
+            if (button == LedgerButton::ImportStatement) {
+              guarded([this, kind] { import_->importStatement(kind); });
+            }
           });
+  import_ = new ImportCommands(session_, ledgerTabs_->editor(), formats_, *messages_,
+                               setup_.folders.settingsFile(),
+                               setup_.folders.installedFile(std::string(kBuiltInProfilesFolder)),
+                               this);
+  connect(import_, &ImportCommands::ledgersChanged, this, &Tmain::refreshLedgerGrids);
+  ledgerTabs_->setButtonEnabled(LedgerButton::ImportStatement, true);
 }
 
 void Tmain::buildStatusBar() {
