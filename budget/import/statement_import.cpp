@@ -74,6 +74,7 @@ bool StatementImport::run(LedgerKind target) {
   const auto summary = applyImport(session_, editor_, target, preview->rows,
                                    preview->statement.closingBalance, interaction_);
   if (!summary) return false;
+  interaction_.ledgersChanged();
   reportResult(*preview, *summary);
   if (preview->options.format == StatementFormat::Csv) rememberProfile(*preview);
   return true;

@@ -44,6 +44,8 @@ class ImportInteraction : public common::MessageDialogs {
       const std::filesystem::path& folder) = 0;
   // The preview; true when the user chose to import the ticked rows.
   virtual bool showPreview(ImportPreview& preview, const PreviewReread& reread) = 0;
+  // Rows were added: the grids follow before the result is reported.
+  virtual void ledgersChanged() = 0;
 };
 
 class StatementImport {

@@ -28,7 +28,7 @@ ImportCommands::ImportCommands(Session& session, LedgerEditor& editor,
 ImportCommands::~ImportCommands() = default;
 
 void ImportCommands::importStatement(LedgerKind kind) {
-  if (flow_.run(kind)) emit ledgersChanged();
+  flow_.run(kind);
 }
 
 void ImportCommands::importFromMenu(int activeTab) {

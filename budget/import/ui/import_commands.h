@@ -35,12 +35,13 @@ class ImportCommands : public QObject, private ImportInteraction {
   void importFromMenu(int activeTab);
 
  signals:
-  // Rows were added: the grids and the analysis have to follow.
-  void ledgersChanged();
+  // Rows were added: the grids have to follow.
+  void rowsImported();
 
  private:
   std::optional<std::filesystem::path> chooseStatementFile(const std::filesystem::path& folder) override;
   bool showPreview(ImportPreview& preview, const PreviewReread& reread) override;
+  void ledgersChanged() override { emit rowsImported(); }
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
 

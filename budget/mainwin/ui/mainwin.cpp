@@ -275,7 +275,7 @@ void Tmain::buildLedgerTabs() {
                                setup_.folders.settingsFile(),
                                setup_.folders.installedFile(std::string(kBuiltInProfilesFolder)),
                                this);
-  connect(import_, &ImportCommands::ledgersChanged, this, &Tmain::refreshLedgerGrids);
+  connect(import_, &ImportCommands::rowsImported, this, &Tmain::refreshLedgerGrids);
   ledgerTabs_->setButtonEnabled(LedgerButton::ImportStatement, true);
 }
 

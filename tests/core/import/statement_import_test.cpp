@@ -33,6 +33,7 @@ class ScriptedImport : public ImportInteraction {
     shown.push_back(shownPreview);
     return confirmed;
   }
+  void ledgersChanged() override { messages.push_back("(grids rebuilt)"); }
   void showInfo(std::string_view text, std::string_view) override {
     messages.push_back(common::cp1250ToUtf8(text));
   }
@@ -69,8 +70,9 @@ TEST_F(StatementImportFlow, ImportsTheConfirmedRowsAndComparesTheBalances) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].rows.size(), 2u);
   EXPECT_EQ(ledger(LedgerKind::Ror1).count(), 2);
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0],
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0], "(grids rebuilt)");
+  EXPECT_EQ(dialogs.messages[1],
             "Zaimportowano operacji: 2 do ROR 1.\nSaldo końcowe według wyciągu: -10,00\n"
             "Saldo rachunku w programie: -7,00\n"
             "Salda się różnią: sprawdź, czy wszystkie operacje są w bazie.");
