@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::array<char, 3> kSeparators = {';', '\t', ','};
 
-const std::string& fieldOf(const CsvRecord& record, int column) {
-  static const std::string kEmpty;
-  if (column < 0 || column >= static_cast<int>(record.fields.size())) return kEmpty;
-  return record.fields[static_cast<std::size_t>(column)];
-}
-
 // How well a separator splits the text: the records sharing the common width.
 int separatorScore(const std::vector<CsvRecord>& records) {
   const int width = commonRecordWidth(records);
@@ -35,7 +29,7 @@ int likeliestDateColumn(const std::vector<CsvRecord>& records, int width) {
   for (const CsvRecord& record : records) {
     if (static_cast<int>(record.fields.size()) != width) continue;
     for (int c = 0; c < width; ++c) {
-      if (dateFieldShape(fieldOf(record, c))) ++hits[static_cast<std::size_t>(c)];
+      if (dateFieldShape(csvField(record, c))) ++hits[static_cast<std::size_t>(c)];
     }
   }
   int best = -1;
@@ -54,7 +48,7 @@ DateFieldOrder dateOrderOf(const std::vector<CsvRecord>& records, int column) {
   bool dayFirstSeen = false;
   bool monthFirstSeen = false;
   for (const CsvRecord& record : records) {
-    const std::string& field = fieldOf(record, column);
+    const std::string& field = csvField(record, column);
     const auto shape = dateFieldShape(field);
     if (!shape) continue;
     if (*shape == DateFieldOrder::YearMonthDay) return DateFieldOrder::YearMonthDay;
@@ -73,7 +67,7 @@ char decimalMarkOf(const std::vector<CsvRecord>& records, int dateColumn) {
   for (const CsvRecord& record : records) {
     for (int c = 0; c < static_cast<int>(record.fields.size()); ++c) {
       if (c == dateColumn) continue;
-      const char mark = decimalMarkShown(fieldOf(record, c));
+      const char mark = decimalMarkShown(csvField(record, c));
       commas += mark == ',';
       points += mark == '.';
     }
@@ -114,10 +108,10 @@ std::vector<ColumnFacts> columnFacts(const std::vector<CsvRecord>& records, cons
   for (int c = 0; c < table.width; ++c) {
     ColumnFacts& column = facts[static_cast<std::size_t>(c)];
     if (table.header >= 0) {
-      column.name = foldedText(fieldOf(records[static_cast<std::size_t>(table.header)], c));
+      column.name = foldedText(csvField(records[static_cast<std::size_t>(table.header)], c));
     }
     for (int i = table.first; i < table.end; ++i) {
-      const std::string& field = fieldOf(records[static_cast<std::size_t>(i)], c);
+      const std::string& field = csvField(records[static_cast<std::size_t>(i)], c);
       if (readStatementAmount(field, decimalMark)) ++column.amounts;
       else if (looksLikeDirection(field)) ++column.directions;
       else if (!foldedText(field).empty()) {
@@ -239,7 +233,7 @@ CsvDetection detectIn(const std::vector<CsvRecord>& records, CsvSettings setting
                          .guess();
   for (int c = 0; c < table->width; ++c) {
     const std::string name =
-        table->header >= 0 ? collapsedBlanks(fieldOf(records[static_cast<std::size_t>(table->header)], c)) : "";
+        table->header >= 0 ? collapsedBlanks(csvField(records[static_cast<std::size_t>(table->header)], c)) : "";
     detection.columnNames.push_back(name.empty() ? "Kolumna " + std::to_string(c + 1) : name);
   }
   return detection;

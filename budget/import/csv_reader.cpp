@@ -83,12 +83,6 @@ std::string quotedForMessage(std::string_view field) {
   return "\"" + collapsedBlanks(field.substr(0, 40)) + "\"";
 }
 
-const std::string& fieldAt(const CsvRecord& record, int column) {
-  static const std::string kEmpty;
-  if (column < 0 || column >= static_cast<int>(record.fields.size())) return kEmpty;
-  return record.fields[static_cast<std::size_t>(column)];
-}
-
 bool isBlankField(std::string_view field) { return collapsedBlanks(field).empty(); }
 
 bool hasDigit(std::string_view field) {
@@ -104,7 +98,7 @@ bool isDebitDirection(std::string_view field) {
 
 double signedAmount(const CsvRecord& record, const CsvSettings& settings, const CsvLayout& layout) {
   auto amountOf = [&](int column, bool mayBeEmpty) -> double {
-    const std::string& field = fieldAt(record, column);
+    const std::string& field = csvField(record, column);
     if (mayBeEmpty && isBlankField(field)) return 0.0;
     const auto value = readStatementAmount(field, settings.decimalMark);
     if (!value) {
@@ -116,7 +110,7 @@ double signedAmount(const CsvRecord& record, const CsvSettings& settings, const 
   if (layout.amount >= 0) {
     const double value = amountOf(layout.amount, false);
     if (layout.direction < 0) return value;
-    return isDebitDirection(fieldAt(record, layout.direction)) ? -std::fabs(value)
+    return isDebitDirection(csvField(record, layout.direction)) ? -std::fabs(value)
                                                                : std::fabs(value);
   }
   const double credit = layout.credit >= 0 ? std::fabs(amountOf(layout.credit, true)) : 0.0;
@@ -128,7 +122,7 @@ StatementRow rowFromRecord(const CsvRecord& record, const CsvSettings& settings,
                            const CsvLayout& layout) {
   StatementRow row;
   row.line = record.line;
-  const std::string& dateField = fieldAt(record, layout.date);
+  const std::string& dateField = csvField(record, layout.date);
   const auto date = readStatementDate(dateField, settings.dateOrder);
   if (!date) {
     throw StatementFormatError(record.line,
@@ -137,13 +131,13 @@ StatementRow rowFromRecord(const CsvRecord& record, const CsvSettings& settings,
   row.date = *date;
   row.amount = signedAmount(record, settings, layout);
   for (const int column : layout.description) {
-    const std::string part = collapsedBlanks(fieldAt(record, column));
+    const std::string part = collapsedBlanks(csvField(record, column));
     if (part.empty()) continue;
     if (!row.description.empty()) row.description += ' ';
     row.description += part;
   }
-  row.counterparty = collapsedBlanks(fieldAt(record, layout.counterparty));
-  row.kindText = collapsedBlanks(fieldAt(record, layout.operationType));
+  row.counterparty = collapsedBlanks(csvField(record, layout.counterparty));
+  row.kindText = collapsedBlanks(csvField(record, layout.operationType));
   return row;
 }
 
@@ -193,6 +187,12 @@ int commonRecordWidth(const std::vector<CsvRecord>& records) {
   return best;
 }
 
+const std::string& csvField(const CsvRecord& record, int column) {
+  static const std::string kEmpty;
+  if (column < 0 || column >= static_cast<int>(record.fields.size())) return kEmpty;
+  return record.fields[static_cast<std::size_t>(column)];
+}
+
 bool isEmptyRecord(const CsvRecord& record) {
   for (const std::string& field : record.fields) {
     if (!isBlankField(field)) return false;
@@ -212,7 +212,7 @@ std::optional<CsvTable> findCsvTable(const std::vector<CsvRecord>& records, int 
   table.first = 0;
   while (table.first < count &&
          !(hasWidth(table.first) &&
-           readStatementDate(fieldAt(records[static_cast<std::size_t>(table.first)], dateColumn),
+           readStatementDate(csvField(records[static_cast<std::size_t>(table.first)], dateColumn),
                              order))) {
     ++table.first;
   }
@@ -225,7 +225,7 @@ std::optional<CsvTable> findCsvTable(const std::vector<CsvRecord>& records, int 
   table.end = table.first;
   while (table.end < count) {
     const CsvRecord& record = records[static_cast<std::size_t>(table.end)];
-    if (!isEmptyRecord(record) && (!hasWidth(table.end) || !hasDigit(fieldAt(record, dateColumn)))) {
+    if (!isEmptyRecord(record) && (!hasWidth(table.end) || !hasDigit(csvField(record, dateColumn)))) {
       break;
     }
     ++table.end;

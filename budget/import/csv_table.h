@@ -21,6 +21,9 @@ int commonRecordWidth(const std::vector<CsvRecord>& records);
 
 bool isEmptyRecord(const CsvRecord& record);
 
+// The record's field in `column`; the empty text where the record has none.
+const std::string& csvField(const CsvRecord& record, int column);
+
 // The table whose dates sit in dateColumn: from the first record of the
 // common width with a readable date to the first record of another width or
 // without a digit where the date belongs; nothing when no record has a

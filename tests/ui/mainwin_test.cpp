@@ -159,7 +159,7 @@ class MainWindowTest : public QObject {
         (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
                      "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
                      "Eksportuj grupy wydatków", "Importuj grupy wydatków",
-                     "Edytuj słownik opisów operacji Ctrl+Shift+F5",
+                     "Edytuj słownik opisów operacji Ctrl+Shift+F5", "Import wyciągu bankowego",
                      "Eksportuj dane jako tekst (*.txt)", "Eksportuj dane jako MS Excel (*.csv)"}));
     QCOMPARE(entries(window, "Pomo&c"),
              (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
