@@ -239,6 +239,17 @@ class MainWindowTest : public QObject {
       QVERIFY(button && button->isEnabled());
       expectPanel([button] { button->click(); });
     }
+    // The ROR tabs' "Import wyciągu" is wired too: it opens the statement chooser.
+    auto* import = karta->widget(9)->findChild<QPushButton*>("importWyciagu");
+    QVERIFY(import && import->isEnabled());
+    bool chooserShown = false;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      chooserShown = chooser != nullptr;
+      if (chooser) chooser->reject();
+    });
+    import->click();
+    QVERIFY(chooserShown);
   }
 
   // The first entry of "Wykresy" in a run sets its choices to today and the
