@@ -112,6 +112,21 @@ key Escape
 key shift+ctrl+F5
 shot slownik
 key Escape
+# A statement of the month for the import's preview: "Narzędzia", its
+# eighth item, on the ROR 1 tab.
+printf '%s\r\n' 'Data operacji;Kwota;Nadawca / odbiorca;Tytuł' \
+  "02-$(date +%m-%Y);-186,40;;Zakupy w markecie" "05-$(date +%m-%Y);-212,75;;Prąd" \
+  "10-$(date +%m-%Y);5 400,00;PRACODAWCA SP. Z O.O.;Wynagrodzenie" \
+  "11-$(date +%m-%Y);-1 450,00;;Przelew czynszu" "14-$(date +%m-%Y);-120,00;Jan Kowalski;Zwrot za bilety" \
+  "28-$(date +%m-%Y);-9,00;;Opłata za kartę" >"$work/dokumenty/wyciag.csv"
+key ctrl+F8
+key alt+n
+for _ in 1 2 3 4 5 6 7; do key Down; done
+key Return
+xdotool type --delay 20 "$work/dokumenty/wyciag.csv"
+key Return
+shot import-wyciagu
+key Escape
 key ctrl+F1
 stop_last
 

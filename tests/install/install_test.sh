@@ -22,6 +22,7 @@ status=0; "$prefix/bin/grosiwo" --nieznana 2>/dev/null || status=$?
 
 for file in applications/grosiwo.desktop applications/verozize.desktop \
             mime/packages/grosiwo.xml metainfo/pl.grosiwo.Grosiwo.metainfo.xml grosiwo/grosiwo.ini grosiwo/porady.dat \
+            grosiwo/profile_importu/3-obciazenia-uznania.ini \
             icons/hicolor/scalable/apps/grosiwo.svg icons/hicolor/scalable/apps/verozize.svg \
             icons/hicolor/scalable/mimetypes/application-x-grosiwo-database.svg \
             icons/hicolor/16x16/apps/grosiwo.png icons/hicolor/256x256/mimetypes/application-x-grosiwo-database.png \

@@ -360,7 +360,10 @@ class LedgerGridsTest : public QObject {
     QStringList captions;
     for (auto* button : page->findChildren<QPushButton*>()) captions << button->text();
     QCOMPARE(captions, (QStringList{"Edytuj", "Dopisz", "Dopisz ekstra", "Usuń", "Transfer",
-                                    "Szukaj", "Sortuj", "Drukuj", "Opis konta 3", "Pomoc"}));
+                                    "Szukaj", "Sortuj", "Drukuj", "Opis konta 3",
+                                    "Import wyciągu", "Pomoc"}));
+    // The import lives in its own subsystem: off until the main window wires it.
+    QVERIFY(!page->button(LedgerButton::ImportStatement)->isEnabled());
     QCOMPARE(page->button(LedgerButton::Add)->toolTip(),
              QString("Dopisuje nową pozycję do Rachunek Bankowy 3 bankowe (INS)"));
     QVERIFY(page->button(LedgerButton::Sort)->isEnabled());

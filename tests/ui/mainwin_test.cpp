@@ -159,7 +159,7 @@ class MainWindowTest : public QObject {
         (QStringList{"Pokaż listę zakupów Ctrl+Shift+F1", "Edytuj listę zakupów Ctrl+Shift+F2",
                      "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
                      "Eksportuj grupy wydatków", "Importuj grupy wydatków",
-                     "Edytuj słownik opisów operacji Ctrl+Shift+F5",
+                     "Edytuj słownik opisów operacji Ctrl+Shift+F5", "Import wyciągu bankowego",
                      "Eksportuj dane jako tekst (*.txt)", "Eksportuj dane jako MS Excel (*.csv)"}));
     QCOMPARE(entries(window, "Pomo&c"),
              (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
@@ -239,6 +239,17 @@ class MainWindowTest : public QObject {
       QVERIFY(button && button->isEnabled());
       expectPanel([button] { button->click(); });
     }
+    // The ROR tabs' "Import wyciągu" is wired too: it opens the statement chooser.
+    auto* import = karta->widget(9)->findChild<QPushButton*>("importWyciagu");
+    QVERIFY(import && import->isEnabled());
+    bool chooserShown = false;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      chooserShown = chooser != nullptr;
+      if (chooser) chooser->reject();
+    });
+    import->click();
+    QVERIFY(chooserShown);
   }
 
   // The first entry of "Wykresy" in a run sets its choices to today and the

@@ -117,6 +117,8 @@ std::vector<LedgerButtonSpec> buttonsOf(LedgerKind kind) {
           print,
           {LedgerButton::AccountInfo, "Opis konta " + n,
            "Zmienia informacje o Rachunku Bankowym " + n, "opisKonta"},
+          {LedgerButton::ImportStatement, "Import wyciągu",
+           "Dopisuje operacje z wyciągu bankowego (CSV, MT940, camt.053)", "importWyciagu"},
           help};
     }
   }

@@ -25,6 +25,7 @@ enum class LedgerButton {
   CopyPlanned,
   Transfer,
   AccountInfo,
+  ImportStatement,
 };
 
 struct LedgerButtonSpec {

@@ -20,7 +20,8 @@ namespace {
 std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
 
 // Buttons whose operations other parts of the program provide.
-constexpr LedgerButton kButtonsBuiltElsewhere[] = {LedgerButton::ShoppingList, LedgerButton::Print};
+constexpr LedgerButton kButtonsBuiltElsewhere[] = {LedgerButton::ShoppingList, LedgerButton::Print,
+                                                  LedgerButton::ImportStatement};
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
 #include "budget/data/settings.h"
+#include "budget/import/ui/import_commands.h"
 #include "budget/ledgers/ui/ledger_page.h"
 #include "budget/ledgers/ui/ledger_tabs.h"
 #include "budget/mainwin/database_options.h"
@@ -30,9 +31,9 @@
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/compact_tabs.h"
 #include "budget/mainwin/ui/database_commands.h"
-#include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
+#include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 #include "common/cp1250.h"
@@ -246,12 +247,21 @@ void Tmain::buildLedgerTabs() {
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
   connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
-          [this](LedgerKind, LedgerButton button) {
+          [this](LedgerKind kind, LedgerButton button) {
             if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
             if (button == LedgerButton::ShoppingList) {
               runNotebook(&NotebookCommands::addPlannedToShoppingList);
             }
+            if (button == LedgerButton::ImportStatement) {
+              guarded([this, kind] { import_->importStatement(kind); });
+            }
           });
+  import_ = new ImportCommands(session_, ledgerTabs_->editor(), formats_, *messages_,
+                               setup_.folders.settingsFile(),
+                               setup_.folders.installedFile(std::string(kBuiltInProfilesFolder)),
+                               this);
+  connect(import_, &ImportCommands::rowsImported, this, &Tmain::refreshLedgerGrids);
+  ledgerTabs_->setButtonEnabled(LedgerButton::ImportStatement, true);
 }
 
 void Tmain::buildStatusBar() {

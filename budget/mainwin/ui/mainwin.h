@@ -38,6 +38,7 @@ class AnalysisTabs;
 class LedgerTabs;
 class MainMenuTab;
 class NotebookCommands;
+class ImportCommands;
 class QtLifecycleInteraction;
 class ReportCommands;
 class TporadaDnia;
@@ -138,6 +139,7 @@ class Tmain : public QMainWindow, public MainView {
   BackupCommands* backup_ = nullptr;
   OnlineServices* online_ = nullptr;
   NotebookCommands* notebook_ = nullptr;
+  ImportCommands* import_ = nullptr;  // with the ledger tabs
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

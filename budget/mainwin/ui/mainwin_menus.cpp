@@ -11,6 +11,7 @@
 #include "budget/addons/ui/online_services.h"
 #include "budget/assistants/ui/porada_dnia.h"
 #include "budget/backup/ui/backup_commands.h"
+#include "budget/import/ui/import_commands.h"
 #include "budget/mainwin/ui/database_commands.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/notebook/ui/notebook_commands.h"
@@ -162,6 +163,10 @@ void Tmain::buildToolsMenu() {
   connect(
       addAction(toolsMenu_, "Edytuj słownik opisów operacji", QKeySequence("Shift+Ctrl+F5"), true),
       &QAction::triggered, this, [this] { guarded([this] { database_->editDictionary(); }); });
+  connect(addAction(toolsMenu_, "Import wyciągu bankowego", {}, true), &QAction::triggered, this,
+          [this] {
+            if (import_) guarded([this] { import_->importFromMenu(karta()->currentIndex()); });
+          });
   connect(addAction(toolsMenu_, "Eksportuj dane jako tekst (*.txt)", {}, true), &QAction::triggered,
           this, [this] { guarded([this] { reports_->exportText(); }); });
   connect(addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true),
