@@ -63,7 +63,8 @@ bool BackupCommands::askYesNo(std::string_view text, std::string_view title) {
 
 std::optional<std::string> BackupCommands::chooseBackupFolder(const std::string& startFolder) {
   if (!archiwizacja_) archiwizacja_ = new Tarchiwizacja(messages_, mainWindow_);
-  const std::optional<QString> folder = archiwizacja_->choose(QFile::decodeName(startFolder));
+  const std::optional<QString> folder = archiwizacja_->choose(
+      QFile::decodeName(QByteArray::fromStdString(startFolder)));
   if (!folder) return std::nullopt;
   return QFile::encodeName(*folder).toStdString();
 }
