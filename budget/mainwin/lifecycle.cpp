@@ -74,6 +74,7 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
   // left: a damaged or foreign file is refused while that database stays
   // open, and nothing is written beside it.
   if (!recoverReadableDatabase(path)) {
+    lock.reset();  // not left beside the refused file while the message is up
     reportUnreadableDatabase(ui_);
     return;
   }

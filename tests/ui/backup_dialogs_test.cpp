@@ -186,12 +186,15 @@ class BackupDialogsTest : public QObject {
     testing_support::ScriptedMessages messages;
     budget::ui::Tarchiwizacja dialog(messages);
     QString named;
+    QString place;
     runSteps({[&] {
       named = dialog.findChild<QLabel*>("wybranyKatalog")->text();
+      place = dialog.findChild<QComboBox*>("dysk")->currentData().toString();
       dialog.findChild<QPushButton*>("ok")->click();
     }});
     QCOMPARE(dialog.choose(start), std::optional<QString>(start));
     QVERIFY(named.endsWith(start));
+    QVERIFY(start.startsWith(place));  // the list names the place the folder lies in
     QVERIFY(messages.shown().empty());
   }
 

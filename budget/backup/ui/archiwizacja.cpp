@@ -107,6 +107,22 @@ void Tarchiwizacja::fillPlaces() {
   }
 }
 
+// The place of the list the folder lies in (the deepest one), so that the
+// list never names another place than the tree shows.
+int Tarchiwizacja::placeHolding(const QString& folder) const {
+  int place = 0;
+  qsizetype deepest = -1;
+  for (int i = 0; i < dysk_->count(); ++i) {
+    const QString root = dysk_->itemData(i).toString();
+    const QString prefix = root.endsWith('/') ? root : root + '/';
+    if ((folder == root || folder.startsWith(prefix)) && root.size() > deepest) {
+      place = i;
+      deepest = root.size();
+    }
+  }
+  return place;
+}
+
 void Tarchiwizacja::showFolder(const QString& path) {
   pendingFolder_ = QDir::cleanPath(path);
   setChosenFolder(pendingFolder_);
@@ -165,8 +181,7 @@ void Tarchiwizacja::makeNewFolder() {
 std::optional<QString> Tarchiwizacja::choose(const QString& startFolder) {
   const bool startExists = !startFolder.isEmpty() && QFileInfo(startFolder).isDir();
   const QString start = startExists ? startFolder : QDir::homePath();
-  const int place = dysk_->findData(start);
-  dysk_->setCurrentIndex(place >= 0 ? place : 1);
+  dysk_->setCurrentIndex(placeHolding(start));
   showFolder(start);
   katalog_->setFocus();
   if (exec() != QDialog::Accepted) return std::nullopt;

@@ -32,6 +32,7 @@ class Tarchiwizacja : public QDialog {
 
  private:
   void fillPlaces();
+  int placeHolding(const QString& folder) const;
   void showFolder(const QString& path);
   void selectPendingFolder();
   void setChosenFolder(const QString& path);
