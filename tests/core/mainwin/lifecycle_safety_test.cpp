@@ -271,4 +271,23 @@ TEST_F(LifecycleTest, AnUnreadableChoiceLeavesTheOpenDatabaseOpen) {
   }
 }
 
+// The refusal's message does not wait with the refused file's lock beside
+// it: a user who looks into the folder meanwhile finds only that file.
+TEST_F(LifecycleTest, TheRefusedFilesLockIsGoneBeforeItsMessage) {
+  common::writeFileAtomically(dir.dir() + "obcy.gwb", "nie baza");
+  struct WatchingLock : testing_support::ScriptedLifecycle {
+    std::string lock;
+    bool lockThere = true;
+    void showInfo(std::string_view text, std::string_view title) override {
+      lockThere = fs::exists(lock);
+      ScriptedLifecycle::showInfo(text, title);
+    }
+  } watching;
+  watching.lock = dir.dir() + "obcy.gwb.lock";
+  DatabaseLifecycle watched{session, fixed.formats, watching, view, settings};
+  watched.open(db("obcy"));
+  EXPECT_FALSE(watching.lockThere);
+  EXPECT_EQ(watching.messages.texts().size(), 1u);
+}
+
 }  // namespace
