@@ -30,7 +30,10 @@ class SilentInteraction : public LifecycleInteraction, public BackupInteraction 
   std::optional<std::string> chooseDatabaseToCreate() override { return std::nullopt; }
   std::string askPassword() override { return {}; }
   bool runNewDatabaseOptions() override { return false; }
-  std::optional<std::string> chooseBackupFolder() override { return folder_; }
+  std::optional<std::string> chooseBackupFolder(const std::string&) override { return folder_; }
+  std::optional<std::string> chooseBackupToRestore(const std::string&) override {
+    return std::nullopt;
+  }
   void backupProgress(int, int) override {}
   std::string chooseLockPassword() override { return {}; }
   void holdLocked(const std::function<bool(std::string_view)>&) override {}
@@ -106,7 +109,7 @@ struct OpenedDatabase {
 void BM_BackupFullDatabase(benchmark::State& state) {
   OpenedDatabase db(fixture());
   if (!db.session.databaseOpen) state.SkipWithError("the database did not open");
-  for (auto _ : state) makeBackup(db.session, db.formats, db.ui, db.view);
+  for (auto _ : state) makeBackup(db.session, db.formats, db.settings, db.ui, db.view);
 }
 
 // For comparison, the ordinary save of the loaded full period: the period,

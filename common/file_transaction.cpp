@@ -262,7 +262,7 @@ void FileTransaction::commit() {
   ::unlink(journal_.c_str());
 }
 
-bool finishInterruptedTransaction(const fs::path& journal) {
+bool finishInterruptedTransaction(const fs::path& journal, std::uint64_t largestFile) {
   // A journal cut off while it was written was never committed.
   ::unlink(temporaryPathOf(journal).c_str());
   std::error_code error;
@@ -273,7 +273,11 @@ bool finishInterruptedTransaction(const fs::path& journal) {
   const std::string text = small ? readWholeFile(journal, &readable) : std::string();
   // A journal that cannot be read whole was never completed: nothing was
   // replaced after it, so the old files stand.
-  if (readable && decodeJournal(text, entries)) {
+  const auto withinBound = [largestFile](const JournalEntry& entry) {
+    return entry.size <= largestFile;
+  };
+  if (readable && decodeJournal(text, entries) &&
+      std::all_of(entries.begin(), entries.end(), withinBound)) {
     apply(journal.parent_path(), entries, true);
   }
   ::unlink(journal.c_str());

@@ -81,10 +81,17 @@ bool decodeJournal(std::string_view text, std::vector<JournalEntry>& entries);
 std::uint64_t journalChecksum(std::string_view bytes,
                               ChecksumMethod method = ChecksumMethod::Words);
 
+// The largest file a journal may name unless its owner gives a closer bound.
+inline constexpr std::uint64_t kDefaultLargestJournalFile = std::uint64_t{64} << 20;
+
 // Completes the transaction whose journal is there: each temporary file that
 // still holds the new version it names is renamed over its file. Removes the
-// journal. True when a journal was found. Throws FileError when a file
-// cannot be replaced (the journal then stays for the next attempt).
-bool finishInterruptedTransaction(const std::filesystem::path& journal);
+// journal. True when a journal was found. A journal naming a file larger than
+// `largestFile` (the most its owner ever writes) is dropped unread, leaving
+// the old files: checking it would mean reading whatever size it claims.
+// Throws FileError when a file cannot be replaced (the journal then stays for
+// the next attempt).
+bool finishInterruptedTransaction(const std::filesystem::path& journal,
+                                  std::uint64_t largestFile = kDefaultLargestJournalFile);
 
 }  // namespace common

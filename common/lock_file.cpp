@@ -47,14 +47,37 @@ bool stillAtPath(int fd, const std::filesystem::path& path) {
          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// Nothing at all at the path (not even a dangling link): the folder itself
+// has no room for a lock.
+bool nothingAt(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+bool isRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 std::string lockOwnerText() { return std::to_string(::getpid()) + " " + hostName() + "\n"; }
 
 std::optional<LockFile> LockFile::acquire(const std::filesystem::path& path) {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return LockFile(path, -1);
+    // O_NONBLOCK keeps a FIFO placed there from holding the open forever.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+      // Something we cannot open in the lock's place (a folder, a link, a
+      // file of another user) would otherwise let two copies in at once.
+      if (nothingAt(path)) return LockFile(path, -1);
+      return std::nullopt;
+    }
+    if (!isRegularFile(fd)) {
+      ::close(fd);
+      return std::nullopt;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const bool busy = errno == EWOULDBLOCK || ownerStillRuns(readOwner(fd));
       if (busy) {

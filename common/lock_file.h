@@ -13,9 +13,12 @@ namespace common {
 
 class LockFile {
  public:
-  // Takes the lock. Empty when another running copy holds it. Where no lock
-  // file can be made (a read-only folder) the result holds nothing: a copy
-  // that cannot write there cannot overwrite another's work either.
+  // Takes the lock. Empty when another running copy holds it, and when
+  // anything else stands at the path (a folder, a link, a file this user
+  // cannot open): such a thing could not keep a second copy out. Where the
+  // path is free but no lock file can be made (a read-only folder) the
+  // result holds nothing: a copy that cannot write there cannot overwrite
+  // another's work either.
   static std::optional<LockFile> acquire(const std::filesystem::path& path);
 
   LockFile(LockFile&& other) noexcept;

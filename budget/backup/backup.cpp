@@ -1,12 +1,15 @@
 #include "budget/backup/backup.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
+#include "budget/data/record_bytes.h"
 #include "budget/data/side_files.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
@@ -52,6 +55,31 @@ void saveLoadedPeriod(Session& session, const common::Formats& formats,
   }
 }
 
+// The bytes of period file `file` for the copy: as a save writes them, or,
+// when the file does not decode, its bytes as they are. The copy is what the
+// user recovers from; an emptied period there would lose what a later look
+// at the damaged file might still save. `intact` tells which it was.
+std::string periodBytesForCopy(const std::string& file, PeriodData& scratch, bool& intact) {
+  std::string bytes = savedPeriodBytes(file, scratch, intact);
+  if (!intact) record_bytes::readLimitedFile(file, bytes, kLongestPeriodFile);
+  return bytes;
+}
+
+void reportDamagedPeriods(const std::vector<std::string>& names, common::MessageDialogs& ui) {
+  if (names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += "\n" + name;
+  ui.showInfo(cp("Tych okresów nie udało się odczytać z bazy; w kopii są zapisane bez zmian, "
+                 "bajt po bajcie:") +
+                  list,
+              kProgramTitle);
+}
+
+bool isFolder(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
 std::string folderWithSeparator(const std::string& folder) {
   if (!folder.empty() && folder.back() == '/') return folder;
   return folder + "/";
@@ -75,25 +103,42 @@ std::vector<std::string> writeBackupCopy(Session& session, const DatabasePath& c
     if (p == session.currentPeriod) {
       step.stage(periodFilePath(copy, p), encodePeriod(session.period()));
     } else {
-      bool readable = false;
+      bool intact = false;
       step.stage(periodFilePath(copy, p),
-                 savedPeriodBytes(periodFilePath(session.path, p), *other, readable));
-      if (!readable) unreadable.push_back(db.periodEntry(p).name.str());
+                 periodBytesForCopy(periodFilePath(session.path, p), *other, intact));
+      if (!intact) unreadable.push_back(db.periodEntry(p).name.str());
     }
     progress.backupProgress(p, db.periodCount);
   }
   step.stage(copy.file(".slz"), encodeShoppingList(session.shoppingList));
   step.stage(copy.file(".snt"), encodeNotes(session.notes));
+  step.stage(copy.file(".gwo"), encodeDictionary(session.dictionary));
   step.stage(copy.savedHeaderPath(), copyHeaderBytes(db, formats));
   step.commit();
   return unreadable;
 }
 
-void makeBackup(Session& session, const common::Formats& formats, BackupInteraction& ui,
-                MainView& view) {
+std::string noBackupFolderText() {
+  return cp("Nie wskazano katalogu na kopię. Wskaż istniejący katalog.");
+}
+
+std::string backupStartFolder(const Session& session, const SettingsFile& settings) {
+  const std::string& last = settings.values.config.lastBackupFolder;
+  if (isFolder(last)) return last;
+  return session.databaseOpen ? session.path.dir : std::string();
+}
+
+void makeBackup(Session& session, const common::Formats& formats, SettingsFile& settings,
+                BackupInteraction& ui, MainView& view) {
   if (!session.databaseOpen) return;
-  const std::optional<std::string> folder = ui.chooseBackupFolder();
+  const std::optional<std::string> folder =
+      ui.chooseBackupFolder(backupStartFolder(session, settings));
   if (!folder) return;
+  if (!isFolder(*folder)) {
+    // Never a folder the user did not choose, such as the root of the disk.
+    ui.showInfo(noBackupFolderText(), kProgramTitle);
+    return;
+  }
   saveLoadedPeriod(session, formats, ui);
   view.showDatabaseData();  // the save date changed
   const DatabasePath copy = backupPathIn(*folder, session.path);
@@ -112,16 +157,13 @@ void makeBackup(Session& session, const common::Formats& formats, BackupInteract
     recoverDatabaseFiles(copy);
     unreadable = writeBackupCopy(session, copy, formats, ui);
   }
-  if (!unreadable.empty()) {
-    std::string names;
-    for (const std::string& name : unreadable) names += "\n" + name;
-    ui.showInfo(cp("Tych okresów nie udało się odczytać z bazy; w kopii są puste:") + names,
-                kProgramTitle);
-  }
+  reportDamagedPeriods(unreadable, ui);
   ui.showInfo(cp("Została wykonana kopia danych w katalogu: ") + common::utf8ToCp1250(copy.dir) +
                   cp(". W przypadku utraty danych należy otworzyć bazę z podanego katalogu, a "
                      "następnie zapisać ją pod nową nazwą."),
               kProgramTitle);
+  settings.values.config.lastBackupFolder = *folder;
+  settings.save();
 }
 
 }  // namespace budget

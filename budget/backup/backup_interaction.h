@@ -22,9 +22,12 @@ struct ProgramOptions {
 
 class BackupInteraction : public common::MessageDialogs {
  public:
-  // The backup dialog Tarchiwizacja: the chosen folder (a file-system path),
-  // empty when it was cancelled.
-  virtual std::optional<std::string> chooseBackupFolder() = 0;
+  // The backup dialog Tarchiwizacja showing startFolder (when not empty):
+  // the chosen folder (a file-system path), empty when it was cancelled.
+  virtual std::optional<std::string> chooseBackupFolder(const std::string& startFolder) = 0;
+  // The open dialog of the restore, starting in startFolder (when not
+  // empty): the chosen header file, empty when it was cancelled.
+  virtual std::optional<std::string> chooseBackupToRestore(const std::string& startFolder) = 0;
   // Called after each period copied (1..total), so that a long copy can show
   // its progress.
   virtual void backupProgress(int periodsCopied, int periodCount) = 0;

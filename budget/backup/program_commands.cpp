@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "budget/backup/backup.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
 
@@ -11,12 +12,15 @@ namespace budget {
 
 using common::cp;
 
-void restoreFromBackup(DatabaseOpener& lifecycle, common::MessageDialogs& ui) {
+void restoreFromBackup(DatabaseOpener& lifecycle, const Session& session,
+                       const SettingsFile& settings, BackupInteraction& ui) {
   ui.showInfo(cp("Aby odtworzyć bazę z kopii bezpieczeństwa, odszukaj zapisaną kopię danych i "
                  "wskaż ją w oknie dialogowym, które zostanie za chwilę otwarte a następnie "
                  "zapisz ją z nową nazwą"),
               cp("Przywracanie bazy z kopii bezpieczeństwa"));
-  lifecycle.open();
+  const std::optional<std::string> chosen =
+      ui.chooseBackupToRestore(backupStartFolder(session, settings));
+  if (chosen) lifecycle.open(*chosen);
 }
 
 bool lockProgram(BackupInteraction& ui) {

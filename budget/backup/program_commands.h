@@ -8,9 +8,12 @@
 
 namespace budget {
 
-// The restore message, then Open; saving the copy under a new name is left
-// to the user.
-void restoreFromBackup(DatabaseOpener& lifecycle, common::MessageDialogs& ui);
+// The restore message, then the open dialog starting where the backups go
+// (backupStartFolder) and Open of the chosen copy, which refuses a damaged
+// or foreign file before the open database is left; saving the copy under a
+// new name is left to the user.
+void restoreFromBackup(DatabaseOpener& lifecycle, const Session& session,
+                       const SettingsFile& settings, BackupInteraction& ui);
 
 // Asks for a lock password and, unless it is empty, keeps the program locked
 // until exactly that password (letter case included) is typed. The password

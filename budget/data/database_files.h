@@ -3,6 +3,7 @@
 // replaces several of them at once, the lock of the copy of the program that
 // has it open, and the recovery that runs before a database is read.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,25 @@ std::string lockPath(const DatabasePath& path);
 // periods 1..100.
 std::vector<std::string> databaseFiles(const DatabasePath& path);
 
+// The largest file a database holds: a full period, the header, the
+// description dictionary or the other side files. A journal naming a larger
+// one is not the program's and is dropped by the recovery.
+extern const std::uint64_t kLargestDatabaseFile;
+
 // Run before the database's files are read, while this copy holds its lock:
 // completes a step that a crash interrupted after it had been committed, and
 // removes the temporary files of writes that never finished. Throws
 // common::FileError when a committed step cannot be completed.
 void recoverDatabaseFiles(const DatabasePath& path);
+
+// True when the header decodes and the period an opening loads (the last)
+// reads: the database can be opened. Reads only; writes nothing.
+bool databaseReadable(const DatabasePath& path);
+
+// The recovery of a file the user chose to open, which may not be a
+// database at all: false, with nothing beside it changed, when it cannot be
+// opened even after finishing the step its journal names. Otherwise runs
+// recoverDatabaseFiles. Throws common::FileError as that does.
+bool recoverReadableDatabase(const DatabasePath& path);
 
 }  // namespace budget

@@ -63,11 +63,15 @@ std::string periodFilePath(const DatabasePath& path, int k) {
   return path.file("." + std::to_string(k - 1));
 }
 
+void reportUnreadableDatabase(common::MessageDialogs& ui) {
+  ui.showInfo(common::cp("Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową."),
+              common::cp("Błąd podczas odczytu pliku"));
+}
+
 bool readPeriodReporting(const DatabasePath& path, int k, PeriodData& period,
                          common::MessageDialogs& ui) {
   if (readPeriodFile(periodFilePath(path, k), period)) return true;
-  ui.showInfo(common::cp("Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową."),
-              common::cp("Błąd podczas odczytu pliku"));
+  reportUnreadableDatabase(ui);
   return false;
 }
 

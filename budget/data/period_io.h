@@ -14,6 +14,9 @@ enum class SaveResult { NothingToSave, Declined, Saved };
 // The file of period k (1-based): folder + base name + "." + (k - 1).
 std::string periodFilePath(const DatabasePath& path, int k);
 
+// Tells the user that the chosen file is not a database that can be read.
+void reportUnreadableDatabase(common::MessageDialogs& ui);
+
 // Reads period k into the loaded period and clears periodModified. A file
 // that cannot be read is reported to the user and gives false; the ledgers
 // read before the fault keep what was read.

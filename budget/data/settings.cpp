@@ -13,6 +13,7 @@ constexpr const char* kReopen = "REOPEN";
 constexpr const char* kOptions = "OPTIONS";
 constexpr const char* kVersion = "VERSION";
 constexpr const char* kTools = "TOOLS";
+constexpr const char* kLastBackupFolder = "katalogKopii";
 
 std::string recentKey(int index) { return "F" + std::to_string(index + 1); }
 std::string toolKey(const char* field, int index) { return field + std::to_string(index); }
@@ -32,6 +33,7 @@ TconfigGW readConfig(const common::IniDocument& ini) {
   config.pytajPrzedZamknieciem = ini.readBool(kOptions, "pytajPrzedZamknieciem", true);
   config.newsFileName = readPath(ini, kOptions, "newsFileName");
   config.newsURL = readPath(ini, kOptions, "newsURL");
+  config.lastBackupFolder = readPath(ini, kOptions, kLastBackupFolder);
   config.printHeaderAddress = common::cp1250ToUtf8(
       ini.readString(kOptions, "adresWydruku", std::string(kDefaultPrintHeaderAddress)));
   return config;
@@ -71,6 +73,10 @@ void writeSettings(common::IniDocument& ini, const ProgramSettings& settings) {
   ini.set(kOptions, "PokazujPoradeDnia", config.pokazujPoradeDnia ? "1" : "0");
   ini.set(kOptions, "pytajOostatniaBaze", config.pytajOostatniaBaze ? "1" : "0");
   ini.set(kOptions, "pytajPrzedZamknieciem", config.pytajPrzedZamknieciem ? "1" : "0");
+  // Written once there is one, so that a file without backups stays as it was.
+  if (!config.lastBackupFolder.empty()) {
+    ini.set(kOptions, kLastBackupFolder, common::utf8ToCp1250(config.lastBackupFolder));
+  }
 }
 
 ProgramSettings loadSettings(const std::filesystem::path& iniFile) {

@@ -67,21 +67,24 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
     ui_.showInfo(cp("Nie odnaleziono bazy"), cp("Błąd"));
     return;
   }
+  const bool reopening = holdsLockOf(path);
   std::optional<common::LockFile> lock;
-  if (holdsLockOf(path)) {
-    lock = std::exchange(session_.lock, std::nullopt);
-  } else if (!(lock = takeLock(path))) {
+  if (!reopening && !(lock = takeLock(path))) return;
+  // Checked, with the lock held, before anything of the open database is
+  // left: a damaged or foreign file is refused while that database stays
+  // open, and nothing is written beside it.
+  if (!recoverReadableDatabase(path)) {
+    lock.reset();  // not left beside the refused file while the message is up
+    reportUnreadableDatabase(ui_);
     return;
   }
+  if (reopening) lock = std::exchange(session_.lock, std::nullopt);
   leaveDatabase();
   session_.path = path;
   session_.lock = std::move(lock);
   bool convertOlder = false;
   bool loaded = false;
   try {
-    // Only now, with the lock held, may a step another run left half-done be
-    // completed.
-    recoverDatabaseFiles(path);
     loaded = readDatabaseFiles(convertOlder);
   } catch (const common::FileError&) {
     session_.lock.reset();

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include "budget/data/settings.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -158,7 +163,8 @@ class BackupDialogsTest : public QObject {
   }
 
   void backupDialogOffersRootHomeAndVolumes() {
-    budget::ui::Tarchiwizacja dialog;
+    testing_support::ScriptedMessages messages;
+    budget::ui::Tarchiwizacja dialog(messages);
     auto* places = dialog.findChild<QComboBox*>("dysk");
     QVERIFY(places && places->count() >= 2);
     QCOMPARE(places->itemData(0).toString(), QString("/"));
@@ -166,10 +172,78 @@ class BackupDialogsTest : public QObject {
     QVERIFY(budget::ui::isRemovableMediaPath("/run/media/ala/PENDRIVE"));
     QVERIFY(!budget::ui::isRemovableMediaPath("/mediaserver"));
     runSteps({[&] { dialog.findChild<QPushButton*>("anuluj")->click(); }});
-    QVERIFY(!dialog.choose());
+    QVERIFY(!dialog.choose({}));
     runSteps({[&] { dialog.findChild<QPushButton*>("ok")->click(); }});
-    const auto chosen = dialog.choose();
-    QVERIFY(chosen && !chosen->isEmpty());
+    QCOMPARE(dialog.choose({}), std::optional<QString>(QDir::homePath()));
+  }
+
+  // The dialog opens on the folder it is given, names it under the tree,
+  // and "&OK" returns exactly that folder, however far the tree has read.
+  void backupDialogReturnsTheFolderItShows() {
+    testing_support::TempDir dir;
+    const QString start = QString::fromStdString((dir.path() / "kopie").string());
+    QVERIFY(QDir().mkpath(start));
+    testing_support::ScriptedMessages messages;
+    budget::ui::Tarchiwizacja dialog(messages);
+    QString named;
+    QString place;
+    runSteps({[&] {
+      named = dialog.findChild<QLabel*>("wybranyKatalog")->text();
+      place = dialog.findChild<QComboBox*>("dysk")->currentData().toString();
+      dialog.findChild<QPushButton*>("ok")->click();
+    }});
+    QCOMPARE(dialog.choose(start), std::optional<QString>(start));
+    QVERIFY(named.endsWith(start));
+    QVERIFY(start.startsWith(place));  // the list names the place the folder lies in
+    QVERIFY(messages.shown().empty());
+  }
+
+  // A folder that is gone by the time of "&OK" is refused with a message
+  // and the dialog stays; nothing is returned for the root instead.
+  void backupDialogRefusesOkWithoutAFolder() {
+    testing_support::TempDir dir;
+    const QString start = QString::fromStdString((dir.path() / "usuniety").string());
+    QVERIFY(QDir().mkpath(start));
+    testing_support::ScriptedMessages messages;
+    budget::ui::Tarchiwizacja dialog(messages);
+    bool stayedUp = false;
+    runSteps({
+        [&] {
+          QDir(start).removeRecursively();
+          dialog.findChild<QPushButton*>("ok")->click();
+          stayedUp = dialog.isVisible();
+        },
+        [&] { dialog.findChild<QPushButton*>("anuluj")->click(); },
+    });
+    QVERIFY(!dialog.choose(start));
+    QVERIFY(stayedUp);
+    QCOMPARE(messages.texts(),
+             std::vector<std::string>{"Nie wskazano katalogu na kopię. Wskaż istniejący katalog."});
+  }
+
+  // "Nowy folder" makes a folder inside the chosen one and chooses it.
+  void backupDialogMakesANewFolder() {
+    testing_support::TempDir dir;
+    const QString start = QString::fromStdString(dir.path().string());
+    testing_support::ScriptedMessages messages;
+    budget::ui::Tarchiwizacja dialog(messages);
+    const auto typeName = [](const QString& name) {
+      auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(input);
+      input->setTextValue(name);
+      input->accept();
+    };
+    runSteps({
+        [&] { dialog.findChild<QPushButton*>("nowyFolder")->click(); },
+        [&] { typeName("../poza"); },
+        [&] { dialog.findChild<QPushButton*>("nowyFolder")->click(); },
+        [&] { typeName("Kopie 2026"); },
+        [&] { dialog.findChild<QPushButton*>("ok")->click(); },
+    });
+    QCOMPARE(dialog.choose(start), std::optional<QString>(start + "/Kopie 2026"));
+    QVERIFY(QFileInfo(start + "/Kopie 2026").isDir());
+    QVERIFY(!QFileInfo(start + "/../poza").exists());
+    QCOMPARE(messages.shown().size(), std::size_t{1});  // the refused name
   }
 };
 

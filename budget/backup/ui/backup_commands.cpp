@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QProgressDialog>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "budget/backup/ui/archiwizacja.h"
 #include "budget/backup/ui/dialogblokujacy.h"
 #include "budget/backup/ui/opcjeprogramu.h"
+#include "common/ui/file_choosers.h"
 #include "common/ui/podaniehasla.h"
 #include "common/ui/qtext.h"
 
@@ -41,10 +43,10 @@ void BackupCommands::backup() {
     std::unique_ptr<QProgressDialog>& progress;
     ~EndProgress() { progress.reset(); }
   } end{progress_};
-  makeBackup(session_, formats_, *this, view_);
+  makeBackup(session_, formats_, settings_, *this, view_);
 }
 
-void BackupCommands::restore() { restoreFromBackup(lifecycle_, messages_); }
+void BackupCommands::restore() { restoreFromBackup(lifecycle_, session_, settings_, *this); }
 
 void BackupCommands::lock() { lockProgram(*this); }
 
@@ -59,11 +61,21 @@ bool BackupCommands::askYesNo(std::string_view text, std::string_view title) {
   return messages_.askYesNo(text, title);
 }
 
-std::optional<std::string> BackupCommands::chooseBackupFolder() {
-  if (!archiwizacja_) archiwizacja_ = new Tarchiwizacja(mainWindow_);
-  const std::optional<QString> folder = archiwizacja_->choose();
+std::optional<std::string> BackupCommands::chooseBackupFolder(const std::string& startFolder) {
+  if (!archiwizacja_) archiwizacja_ = new Tarchiwizacja(messages_, mainWindow_);
+  const std::optional<QString> folder = archiwizacja_->choose(
+      QFile::decodeName(QByteArray::fromStdString(startFolder)));
   if (!folder) return std::nullopt;
   return QFile::encodeName(*folder).toStdString();
+}
+
+std::optional<std::string> BackupCommands::chooseBackupToRestore(const std::string& startFolder) {
+  QFileDialog dialog(mainWindow_, "Otwórz bazę:", common::ui::chooserStartFolder(startFolder));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({"Baza danych Grosiwo (*.gwb)", common::ui::allFilesFilter()});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 
 // The progress window appears only when the copy takes longer than a moment.

@@ -47,7 +47,8 @@ class BackupCommands : public QObject, private BackupInteraction {
  private:
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
-  std::optional<std::string> chooseBackupFolder() override;
+  std::optional<std::string> chooseBackupFolder(const std::string& startFolder) override;
+  std::optional<std::string> chooseBackupToRestore(const std::string& startFolder) override;
   void backupProgress(int periodsCopied, int periodCount) override;
   std::string chooseLockPassword() override;
   void holdLocked(const std::function<bool(std::string_view)>& isRightPassword) override;

@@ -59,7 +59,7 @@ TEST_F(LifecycleTest, AKilledBackupLeavesWholeGenerations) {
           session.db().ownerName = std::to_string(g);
           session.shoppingList.items[0] = std::to_string(g);
           session.period().ledger(LedgerKind::Rozchod).append({"09-01-2011", double(g), 1, "g"});
-          makeBackup(session, fixed.formats, ui, view);
+          makeBackup(session, fixed.formats, settings, ui, view);
         }
       } catch (...) {
       }

@@ -9,6 +9,7 @@
 #include "budget/backup/backup.h"
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
+#include "budget/data/settings.h"
 #include "budget/data/side_files.h"
 #include "common/atomic_file.h"
 #include "common/file_transaction.h"
@@ -49,7 +50,7 @@ struct BackupTest : LifecycleTest {
 
   void backupInto(const fs::path& folder) {
     backupUi.folder = folder.string();
-    makeBackup(session, fixed.formats, backupUi, view);
+    makeBackup(session, fixed.formats, settings, backupUi, view);
   }
   fs::path makeFolder(const std::string& name) {
     fs::create_directory(dir.path() / name);
@@ -61,7 +62,7 @@ struct BackupTest : LifecycleTest {
   }
 };
 
-TEST_F(BackupTest, CopiesEveryFileButTheDictionaryAsASaveWouldWriteThem) {
+TEST_F(BackupTest, CopiesEveryFileAsASaveWouldWriteThem) {
   writeDatabase(db(), 3);
   lifecycle.open(db());
   // Every period saved once, so that the database's own files are what a
@@ -74,13 +75,16 @@ TEST_F(BackupTest, CopiesEveryFileButTheDictionaryAsASaveWouldWriteThem) {
   session.shoppingList.items[4] = "chleb";
   session.notes[1].text = "zadzwonić";
   session.notes[1].date = "20-03-2011";
+  session.dictionary = {"czynsz", "gaz"};
   addExpense(12.5);
   const fs::path folder = makeFolder("pendrive");
   backupInto(folder);
 
   EXPECT_EQ(filesIn(folder), (std::set<std::string>{"dom_kopia.gwb", "dom_kopia.0", "dom_kopia.1",
                                                      "dom_kopia.2", "dom_kopia.slz",
-                                                     "dom_kopia.snt"}));
+                                                     "dom_kopia.snt", "dom_kopia.gwo"}));
+  EXPECT_EQ(common::readWholeFile(folder / "dom_kopia.gwo"),
+            encodeDictionary(session.dictionary));
   // The backup saved the database first, so its own files are what a save
   // writes; the copy matches them byte for byte.
   for (const char* ext : {".0", ".1", ".2", ".slz", ".snt"}) {
@@ -147,14 +151,15 @@ TEST_F(BackupTest, IntoTheDatabasesOwnFolderTouchesNoneOfItsFiles) {
   const auto after = contentsOf(dir.path());
   for (const auto& [name, bytes] : before) {
     SCOPED_TRACE(name);
+    if (name == settings.path.filename()) continue;  // remembers the backup folder
     ASSERT_TRUE(after.count(name));
     EXPECT_EQ(after.at(name), bytes);
   }
   for (const char* added : {"dom_kopia.gwb", "dom_kopia.0", "dom_kopia.1", "dom_kopia.slz",
-                            "dom_kopia.snt"}) {
+                            "dom_kopia.snt", "dom_kopia.gwo"}) {
     EXPECT_TRUE(after.count(added)) << added;
   }
-  EXPECT_EQ(after.size(), before.size() + 5);
+  EXPECT_EQ(after.size(), before.size() + 6);
 }
 
 // A write failing half-way (here period 2's file cannot be written) leaves
@@ -222,7 +227,7 @@ TEST_F(BackupTest, CancelledDialogWritesNothing) {
   lifecycle.open(db());
   addExpense(1.0);
   backupUi.folder.reset();
-  makeBackup(session, fixed.formats, backupUi, view);
+  makeBackup(session, fixed.formats, settings, backupUi, view);
   EXPECT_TRUE(session.periodModified);
   EXPECT_TRUE(backupUi.messages.texts().empty());
 }
@@ -269,9 +274,76 @@ TEST_F(BackupTest, ACopyOpenInAnotherWindowIsNotOverwritten) {
                                        "Grosiwo. Zamknij ją albo wskaż inny katalog."});
     auto afterRefusal = contentsOf(folder);
     afterRefusal.erase("dom_kopia.gwb.lock");
-    afterRefusal.erase("dom_kopia.gwo");  // made by the other window's opening
     EXPECT_EQ(afterRefusal, before);
   }
+}
+
+// The copy is what the user recovers from: a period file that does not
+// decode goes into it byte for byte, named in the warning, instead of as an
+// empty period.
+TEST_F(BackupTest, AnUnreadablePeriodIsCopiedAsItIsAndNamed) {
+  writeDatabase(db(), 3);
+  lifecycle.open(db());
+  const std::string damaged = "uszkodzony okres\x01\x02";
+  common::writeFileAtomically(dir.dir() + "dom.1", damaged);
+  const fs::path folder = makeFolder("kopia");
+  backupInto(folder);
+  EXPECT_TRUE(common::readWholeFile(folder / "dom_kopia.1") == damaged);
+  auto intact = std::make_unique<PeriodData>();
+  EXPECT_TRUE(readPeriodFile((folder / "dom_kopia.0").string(), *intact));
+  ASSERT_EQ(backupUi.messages.texts().size(), 2u);
+  EXPECT_EQ(backupUi.messages.texts()[0],
+            "Tych okresów nie udało się odczytać z bazy; w kopii są zapisane bez zmian, bajt po "
+            "bajcie:\nokres 2");
+}
+
+// The dialog starts where the last backup went (kept in the settings file)
+// while that folder exists, else in the database's folder; a folder that
+// is not there is refused before anything is saved or written.
+TEST_F(BackupTest, StartsInTheLastBackupFolderAndRefusesNoFolder) {
+  writeDatabase(db(), 1);
+  lifecycle.open(db());
+  addExpense(1.0);
+  for (const std::string& notAFolder : {std::string(), dir.dir() + "brak"}) {
+    backupUi.messages = {};
+    backupInto(notAFolder);
+    EXPECT_EQ(backupUi.shownFolder, dir.dir());
+    EXPECT_EQ(backupUi.messages.texts(),
+              std::vector<std::string>{"Nie wskazano katalogu na kopię. Wskaż istniejący katalog."});
+    EXPECT_TRUE(session.periodModified);
+    EXPECT_FALSE(fs::exists(dir.dir() + "dom_kopia.gwb"));
+    EXPECT_FALSE(fs::exists(dir.dir() + "brak"));
+  }
+
+  const fs::path folder = makeFolder("kopie");
+  backupInto(folder);
+  EXPECT_EQ(settings.values.config.lastBackupFolder, folder.string());
+  EXPECT_EQ(loadSettings(settings.path).config.lastBackupFolder, folder.string());
+  backupInto(folder);
+  EXPECT_EQ(backupUi.shownFolder, folder.string());
+  fs::remove_all(folder);
+  backupUi.folder.reset();
+  makeBackup(session, fixed.formats, settings, backupUi, view);
+  EXPECT_EQ(backupUi.shownFolder, dir.dir());
+}
+
+// A backup restored and saved under a new name carries every file of the
+// database, the description dictionary included.
+TEST_F(BackupTest, ARestoredCopyKeepsTheDescriptions) {
+  writeDatabase(db(), 2);
+  lifecycle.open(db());
+  session.dictionary = {"czynsz", "gaz", ""};
+  const fs::path folder = makeFolder("kopia");
+  backupInto(folder);
+  ui.messages.answer({true});
+  lifecycle.close();
+  lifecycle.open((folder / "dom_kopia.gwb").string());
+  ASSERT_TRUE(session.databaseOpen);
+  EXPECT_EQ(session.dictionary, (DescriptionDictionary{"czynsz", "gaz", ""}));
+  ui.createChoices = {db("odtworzona")};
+  lifecycle.saveAs();
+  EXPECT_EQ(common::readWholeFile(dir.dir() + "odtworzona.gwo"),
+            encodeDictionary({"czynsz", "gaz", ""}));
 }
 
 }  // namespace

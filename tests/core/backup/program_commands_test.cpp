@@ -30,17 +30,60 @@ TEST(ProgramLock, OnlyTheExactPasswordUnlocks) {
   EXPECT_EQ(ui.accepted, (std::vector<bool>{false, false, false, false, false, true}));
 }
 
-TEST_F(LifecycleTest, RestoreExplainsThenOpensTheChosenCopy) {
+struct RestoreTest : LifecycleTest {
+  ScriptedBackup backupUi;
+  void restore() { restoreFromBackup(lifecycle, session, settings, backupUi); }
+};
+
+TEST_F(RestoreTest, ExplainsThenOpensTheChosenCopy) {
   writeDatabase(db("dom_kopia"), 2);
-  ui.openChoices = {db("dom_kopia")};
-  restoreFromBackup(lifecycle, ui);
-  EXPECT_EQ(ui.messages.shown().at(0).title, "Przywracanie bazy z kopii bezpieczeństwa");
-  EXPECT_EQ(shown().at(0),
+  backupUi.restoreChoice = db("dom_kopia");
+  restore();
+  EXPECT_EQ(backupUi.messages.shown().at(0).title, "Przywracanie bazy z kopii bezpieczeństwa");
+  EXPECT_EQ(backupUi.messages.texts().at(0),
             "Aby odtworzyć bazę z kopii bezpieczeństwa, odszukaj zapisaną kopię danych i wskaż "
             "ją w oknie dialogowym, które zostanie za chwilę otwarte a następnie zapisz ją z "
             "nową nazwą");
   EXPECT_TRUE(session.databaseOpen);
   EXPECT_EQ(session.path.name, "dom_kopia");
+}
+
+// The chooser starts where the last backup went while that folder exists,
+// else beside the open database.
+TEST_F(RestoreTest, TheChooserStartsInTheLastBackupFolder) {
+  writeDatabase(db(), 1);
+  restore();
+  EXPECT_EQ(backupUi.shownFolder, "");
+  lifecycle.open(db());
+  restore();
+  EXPECT_EQ(backupUi.shownFolder, dir.dir());
+  std::filesystem::create_directory(dir.path() / "kopie");
+  settings.values.config.lastBackupFolder = (dir.path() / "kopie").string();
+  restore();
+  EXPECT_EQ(backupUi.shownFolder, (dir.path() / "kopie").string());
+  std::filesystem::remove(dir.path() / "kopie");
+  restore();
+  EXPECT_EQ(backupUi.shownFolder, dir.dir());
+}
+
+// A damaged copy is found out before the open database is left, which stays
+// open with its changes; the message is the database's own.
+TEST_F(RestoreTest, ADamagedCopyLeavesTheOpenDatabaseOpen) {
+  writeDatabase(db(), 2);
+  writeDatabase(db("dom_kopia"), 2);
+  common::writeFileAtomically(dir.dir() + "dom_kopia.gwb", "uszkodzony nagłówek");
+  lifecycle.open(db());
+  session.periodModified = true;
+  backupUi.restoreChoice = db("dom_kopia");
+  ui.messages.answer({false});
+  restore();
+  EXPECT_EQ(shown(), (std::vector<std::string>{
+                         "Czy zapisać zmiany w edytowanym okresie ?",
+                         "Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową."}));
+  EXPECT_TRUE(session.databaseOpen);
+  EXPECT_EQ(session.path.name, "dom");
+  EXPECT_TRUE(session.periodModified);
+  EXPECT_FALSE(std::filesystem::exists(dir.dir() + "dom_kopia.gwo"));
 }
 
 struct ProgramOptionsTest : LifecycleTest {

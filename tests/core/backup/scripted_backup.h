@@ -18,7 +18,14 @@ class ScriptedBackup : public budget::BackupInteraction {
   bool askYesNo(std::string_view text, std::string_view title) override {
     return messages.askYesNo(text, title);
   }
-  std::optional<std::string> chooseBackupFolder() override { return folder; }
+  std::optional<std::string> chooseBackupFolder(const std::string& startFolder) override {
+    shownFolder = startFolder;
+    return folder;
+  }
+  std::optional<std::string> chooseBackupToRestore(const std::string& startFolder) override {
+    shownFolder = startFolder;
+    return restoreChoice;
+  }
   void backupProgress(int periodsCopied, int periodCount) override {
     progress.push_back(periodsCopied);
     lastTotal = periodCount;
@@ -40,7 +47,9 @@ class ScriptedBackup : public budget::BackupInteraction {
   }
 
   ScriptedMessages messages;
-  std::optional<std::string> folder;
+  std::optional<std::string> folder;         // chosen in the backup dialog
+  std::optional<std::string> restoreChoice;  // chosen in the restore's open dialog
+  std::string shownFolder;                   // where the last of them started
   std::vector<int> progress;
   int lastTotal = 0;
   std::string lockPassword;

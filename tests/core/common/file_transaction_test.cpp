@@ -180,6 +180,21 @@ TEST_F(Transaction, MalformedJournalLeavesTheOldFiles) {
   EXPECT_FALSE(fs::exists(journal()));
 }
 
+// The owner bounds what a journal may name: one naming a larger file is
+// dropped unread, whatever its temporary files hold.
+TEST_F(Transaction, JournalNamingAFileBeyondTheBoundIsDropped) {
+  writeOld();
+  leaveCommittedStep("new header", "a new period longer than the bound");
+  EXPECT_TRUE(common::finishInterruptedTransaction(journal(), 20));
+  EXPECT_EQ(read("dom.0"), "old period");
+  EXPECT_EQ(read("dom.gwb"), "old header");
+  EXPECT_FALSE(fs::exists(journal()));
+
+  leaveCommittedStep("new header", "new period");
+  EXPECT_TRUE(common::finishInterruptedTransaction(journal(), 10));  // exactly at the bound
+  EXPECT_EQ(read("dom.0"), "new period");
+}
+
 // Interrupted writes leave their temporary file under a fixed name, which
 // the next write of the same file reuses instead of adding another.
 TEST_F(Transaction, TemporaryFilesDoNotPileUp) {

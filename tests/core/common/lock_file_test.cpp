@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "common/atomic_file.h"
 #include "tests/support/temp_dir.h"
@@ -53,6 +58,28 @@ TEST(LockFile, FolderWithoutRoomForALockHoldsNothing) {
   auto lock = common::LockFile::acquire(dir.path() / "brak" / "dom.gwb.lock");
   ASSERT_TRUE(lock);
   EXPECT_FALSE(lock->held());
+}
+
+// Whatever stands in the lock's place and is not a lock file this user can
+// take keeps every copy out, so that two can never share the database.
+TEST(LockFile, AnythingElseAtTheLockPathRefuses) {
+  testing_support::TempDir dir;
+  const fs::path path = dir.path() / "dom.gwb.lock";
+  const std::vector<std::pair<const char*, std::function<void()>>> occupants{
+      {"folder", [&] { fs::create_directory(path); }},
+      {"link to a file", [&] {
+         common::writeFileAtomically(dir.path() / "inny", "x");
+         fs::create_symlink(dir.path() / "inny", path);
+       }},
+      {"dangling link", [&] { fs::create_symlink(dir.path() / "brak", path); }},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+  };
+  for (const auto& [name, place] : occupants) {
+    place();
+    EXPECT_FALSE(common::LockFile::acquire(path)) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << name;  // left as it was
+    fs::remove(path);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "budget/data/database_files.h"
 #include "budget/data/side_files.h"
 #include "common/atomic_file.h"
@@ -204,6 +206,88 @@ TEST_F(LifecycleTest, FailedSaveAsKeepsTheUnsavedChanges) {
   EXPECT_EQ(session.db().lastSaveDate, "02-01-2011");
   EXPECT_EQ(session.path.name, "dom");
   EXPECT_FALSE(fs::exists(dir.dir() + "brak"));
+}
+
+// Anything in the lock's place keeps the database out of reach, as another
+// window holding it would: it could not keep out a second copy.
+TEST_F(LifecycleTest, AFolderAtTheLockPathRefusesTheOpen) {
+  writeDatabase(db(), 1);
+  fs::create_directory(dir.dir() + "dom.gwb.lock");
+  lifecycle.open(db());
+  EXPECT_FALSE(session.databaseOpen);
+  EXPECT_EQ(shown(), std::vector<std::string>{kAlreadyOpen});
+}
+
+// A journal naming a file larger than any a database holds is not one this
+// program wrote: it is dropped without reading what it names, and the files
+// stand as they are.
+TEST_F(LifecycleTest, AJournalNamingAnOversizedFileIsDropped) {
+  writeDatabase(db(), 2);
+  const DatabasePath path = splitDatabasePath(db());
+  const std::string period = common::readWholeFile(path.file(".1"));
+  const std::string oversized(kLargestDatabaseFile + 1, 'x');
+  common::writeFileAtomically(path.file(".1.tmp"), oversized);
+  common::writeFileAtomically(
+      journalPath(path),
+      common::encodeJournal({{"dom.1", oversized.size(), common::journalChecksum(oversized)}}));
+  lifecycle.open(db());
+  ASSERT_TRUE(session.databaseOpen);
+  EXPECT_EQ(firstExpense(), 2.0);
+  EXPECT_TRUE(common::readWholeFile(path.file(".1")) == period);
+  EXPECT_FALSE(fs::exists(journalPath(path)));
+  EXPECT_FALSE(fs::exists(path.file(".1.tmp")));
+}
+
+std::set<std::string> filesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A file that is not a database that can be read is refused before the open
+// database is left: it stays open with its unsaved changes, and nothing is
+// written beside the refused file.
+TEST_F(LifecycleTest, AnUnreadableChoiceLeavesTheOpenDatabaseOpen) {
+  writeDatabase(db(), 2);
+  writeDatabase(db("uszkodzona"), 2);
+  common::writeFileAtomically(dir.dir() + "uszkodzona.1", "to nie jest okres");
+  common::writeFileAtomically(dir.dir() + "krotki.gwb", "lista zakupów");
+  common::writeFileAtomically(dir.dir() + "obcy.gwb", std::string(30000, 'a'));
+  lifecycle.open(db());
+  session.period().ledger(LedgerKind::Rozchod).append({"08-01-2011", 5.5, 1, "niezapisane"});
+  session.periodModified = true;
+  for (const char* name : {"uszkodzona", "krotki", "obcy"}) {
+    SCOPED_TRACE(name);
+    const auto before = filesIn(dir.path());
+    ui.messages.answer({false});  // the changes are not saved first
+    lifecycle.open(db(name));
+    EXPECT_EQ(shown().back(), "Niepoprawny format pliku. Wskaż poprawną bazę danych lub stwórz nową.");
+    EXPECT_TRUE(session.databaseOpen);
+    EXPECT_EQ(session.path.name, "dom");
+    EXPECT_TRUE(session.periodModified);
+    EXPECT_EQ(session.period().ledger(LedgerKind::Rozchod).count(), 2);
+    EXPECT_TRUE(session.lock && fs::exists(lockPath(session.path)));
+    EXPECT_EQ(filesIn(dir.path()), before);
+  }
+}
+
+// The refusal's message does not wait with the refused file's lock beside
+// it: a user who looks into the folder meanwhile finds only that file.
+TEST_F(LifecycleTest, TheRefusedFilesLockIsGoneBeforeItsMessage) {
+  common::writeFileAtomically(dir.dir() + "obcy.gwb", "nie baza");
+  struct WatchingLock : testing_support::ScriptedLifecycle {
+    std::string lock;
+    bool lockThere = true;
+    void showInfo(std::string_view text, std::string_view title) override {
+      lockThere = fs::exists(lock);
+      ScriptedLifecycle::showInfo(text, title);
+    }
+  } watching;
+  watching.lock = dir.dir() + "obcy.gwb.lock";
+  DatabaseLifecycle watched{session, fixed.formats, watching, view, settings};
+  watched.open(db("obcy"));
+  EXPECT_FALSE(watching.lockThere);
+  EXPECT_EQ(watching.messages.texts().size(), 1u);
 }
 
 }  // namespace
