@@ -14,6 +14,7 @@
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/qtext.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/message_dialogs.h"
 
 namespace verozize::ui {
@@ -38,11 +39,9 @@ Tedycja::Tedycja(const MeterRegister& data, const common::Formats& formats,
   wartosc_->setObjectName("wartosc");
   wartosc_->setToolTip("Wprowadź stan licznika");
 
-  auto* ok = new QPushButton("&OK");
-  ok->setObjectName("ok");
+  auto* ok = common::ui::dialogButton("&OK", "ok");
   ok->setDefault(true);
-  auto* cancel = new QPushButton("&Anuluj");
-  cancel->setObjectName("anuluj");
+  auto* cancel = common::ui::dialogButton("&Anuluj", "anuluj");
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
