@@ -20,6 +20,7 @@
 #include "budget/addons/ui/addon_commands.h"
 #include "budget/addons/ui/online_services.h"
 #include "budget/analysis/ui/analysis_tabs.h"
+#include "budget/trends/ui/trend_commands.h"
 #include "budget/assistants/dictionary_editing.h"
 #include "budget/assistants/ui/opis_edycja.h"
 #include "budget/assistants/ui/porada_dnia.h"
@@ -132,6 +133,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
+  trends_ = new TrendCommands(session_, formats_, *messages_, setup_.folders.modulesDir, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();
@@ -241,6 +243,8 @@ void Tmain::buildAnalysisTabs() {
   connect(analysisTabs_.get(), &AnalysisTabs::helpRequested, this, &Tmain::openHelp);
   connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this,
           [this] { guarded([this] { reports_->openPrintPanel(); }); });
+  connect(analysisTabs_.get(), &AnalysisTabs::periodComparisonRequested, this,
+          [this] { guarded([this] { trends_->showComparison(); }); });
 }
 
 void Tmain::buildLedgerTabs() {
@@ -301,6 +305,7 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   toolsMenu_->menuAction()->setVisible(databaseOpen);
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
+    trends_->databaseClosed();
     if (ledgerTabs_) ledgerTabs_->stopBuildingPages();
     if (analysisTabs_) analysisTabs_->stopBuildingTabs();
     for (QAction* action :

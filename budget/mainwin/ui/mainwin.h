@@ -41,6 +41,7 @@ class QtLifecycleInteraction;
 class QtOptionsInteraction;
 class ReportCommands;
 class TopisEdycja;
+class TrendCommands;
 class TporadaDnia;
 
 // What the main window needs from the outside world; tests substitute it.
@@ -148,6 +149,7 @@ class Tmain : public QMainWindow, public MainView {
   BackupCommands* backup_ = nullptr;
   OnlineServices* online_ = nullptr;
   NotebookCommands* notebook_ = nullptr;
+  TrendCommands* trends_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;
