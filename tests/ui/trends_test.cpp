@@ -1,7 +1,7 @@
 // The "Porównanie okresów" window over a database of fourteen periods on
 // disk: the loaded period's column at once and the others from the worker,
 // the span and group choice, the totals line, a damaged period named, the
-// clipboard text and the CSV export.
+// clipboard text, the CSV export and the printout (into a PDF file).
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
@@ -169,6 +171,32 @@ class TrendsTest : public QObject {
     // The next export starts where this one went.
     window.findChild<QPushButton*>("eksport")->click();
     QCOMPARE(startedIn, target.parent_path().string());
+  }
+
+  void printoutHoldsTheTable() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+      QSKIP("pdftotext is not installed (package poppler-utils): the PDF test needs it");
+    }
+    TrendCommands commands(*session_, formats_.formats, messages_, GROSIWO_BUILD_ROOT, nullptr);
+    const QString pdf = QString::fromStdString((dir_->path() / "wydruk.pdf").string());
+    QVERIFY(commands.printer());
+    commands.printer()->setOutputFormat(QPrinter::PdfFormat);
+    commands.printer()->setOutputFileName(pdf);
+    commands.showComparison();
+    TporownanieOkresow& window = commands.window();
+    waitForSummary(window);
+    window.findChild<QComboBox*>("okresOd")->setCurrentIndex(kPeriods - 2);
+    const std::size_t shownBefore = messages_.shown().size();
+    window.findChild<QPushButton*>("drukuj")->click();
+    QCOMPARE(messages_.shown().size(), shownBefore);  // no printer problem
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(printed.contains(QString::fromUtf8("PORÓWNANIE OKRESÓW okres 13 - okres 14")),
+             qPrintable(printed));
+    QVERIFY(printed.contains(QString::fromUtf8("Grupa okres 13 okres 14 Średnia")));
+    QVERIFY(printed.contains(QStringLiteral("RAZEM 230,00 290,00 260,00")));
   }
 
  private:

@@ -46,7 +46,7 @@ TporownanieOkresow::TporownanieOkresow(char decimalSeparator, QWidget* parent)
   grid_->setModel(model_);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  grid_->horizontalHeader()->setDefaultSectionSize(95);
+  grid_->horizontalHeader()->setDefaultSectionSize(120);
   grid_->setColumnWidth(0, 130);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   groupChart_ = new TrendChart(TrendChart::Kind::Groups, decimalSeparator, this);
@@ -72,7 +72,7 @@ TporownanieOkresow::~TporownanieOkresow() = default;
 
 QWidget* TporownanieOkresow::buildChoicePanel() {
   auto* panel = new QWidget(this);
-  panel->setFixedWidth(210);
+  panel->setFixedWidth(240);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   auto* span = new QGridLayout;

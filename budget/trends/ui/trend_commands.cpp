@@ -111,18 +111,29 @@ void TrendCommands::exportCsv() {
                      kTitle);
 }
 
-// The printing module is loaded at the first print, as the print panel's is.
-void TrendCommands::print() {
+// The printing module is loaded at the first print, as the print panel's is;
+// loading it again is tried at the next print when it failed.
+PrintModule* TrendCommands::printing() {
   if (!printing_) printing_ = loadPrintModule(modulesDir_);
+  return printing_.get();
+}
+
+QPrinter* TrendCommands::printer() {
+  PrintModule* module = printing();
+  return module ? &module->printer() : nullptr;
+}
+
+void TrendCommands::print() {
+  PrintModule* module = printing();
   const auto items = trends::trendPrintTables(window().table(), formats_.decimalSeparator());
   const std::string header = common::cp("użytkownik: ") + session_.db().ownerName.str() +
                              common::cp("   data wydruku: ") +
                              std::string(common::todayText(formats_).view()) + "   ";
-  if (printing_) {
+  if (module) {
     try {
       QFont font = window().font();
       font.setPointSize(kPrintFontPointSize);
-      printing_->print(QString::fromUtf8(kPrintDocument), common::ui::toQt(header), font, items);
+      module->print(QString::fromUtf8(kPrintDocument), common::ui::toQt(header), font, items);
       return;
     } catch (const std::exception&) {
       // Whatever stopped the job, the rest of it is dropped.

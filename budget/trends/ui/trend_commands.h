@@ -14,6 +14,7 @@
 
 #include "common/formats.h"
 
+class QPrinter;
 class QWidget;
 
 namespace common {
@@ -43,6 +44,9 @@ class TrendCommands : public QObject {
 
   // The window, created now if it was not yet.
   TporownanieOkresow& window();
+  // The printer the table prints on (the system's default printer); none
+  // when the printing module cannot be loaded.
+  QPrinter* printer();
   // Tests choose the export file without a dialog.
   void setCsvFileChooser(CsvFileChooser chooser) { chooseCsvFile_ = std::move(chooser); }
 
@@ -55,6 +59,7 @@ class TrendCommands : public QObject {
  private:
   void exportCsv();
   void print();
+  PrintModule* printing();
   std::optional<std::string> askCsvFile(const std::string& startFolder);
 
   Session& session_;
