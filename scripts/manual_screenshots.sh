@@ -112,6 +112,10 @@ key Escape
 key shift+ctrl+F5
 shot slownik
 key Escape
+key alt+n Up Return         # "Porównanie okresów", the last entry of "Narzędzia"
+step 2
+shot porownanie-okresow
+key Escape
 key ctrl+F1
 stop_last
 
