@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/full_period.h"
 #include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
 #include "budget/trends/period_summary.h"
 #include "common/atomic_file.h"
-#include "common/cp1250.h"
-#include "common/date_text.h"
 #include "common/input_file.h"
 
 namespace {
@@ -27,18 +26,7 @@ using namespace budget;
 
 constexpr int kPeriods = 100;
 
-std::unique_ptr<PeriodData> fullPeriod() {
-  auto period = std::make_unique<PeriodData>();
-  const std::string description = common::cp("Zakupy spożywcze w markecie, część ");
-  for (LedgerKind kind : kAllLedgers) {
-    for (int i = 0; i < kLedgerCapacity; ++i) {
-      period->ledger(kind).append({common::makeDateText(1 + i % 28, 1 + i % 12, 2011, '-'),
-                                   i * 1.37, static_cast<std::uint8_t>(1 + i % 61 % 30),
-                                   description + std::to_string(i)});
-    }
-  }
-  return period;
-}
+using bench::fullPeriod;
 
 // 100 full period files, written once for the whole run.
 class HundredPeriods {
