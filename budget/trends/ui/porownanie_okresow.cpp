@@ -65,6 +65,11 @@ TporownanieOkresow::TporownanieOkresow(char decimalSeparator, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(middle, 1);
   layout->addWidget(buildBottomRow());
+  // Tab follows the layout: the choices on the left, then the views.
+  QWidget::setTabOrder(groups_, findChild<QPushButton*>("wszystkie"));
+  QWidget::setTabOrder(findChild<QPushButton*>("zadna"), views_);
+  QWidget::setTabOrder(views_, grid_);
+  QWidget::setTabOrder(grid_, findChild<QPushButton*>("kopiuj"));
   resize(980, 560);
 }
 
