@@ -37,7 +37,8 @@ class HundredPeriods {
     path_.ext = ".gwb";
     std::filesystem::create_directories(path_.dir);
     const std::string bytes = encodePeriod(*fullPeriod());
-    for (int k = 1; k <= kPeriods; ++k) common::writeFileAtomically(periodFilePath(path_, k), bytes);
+    for (int k = 1; k <= kPeriods; ++k)
+      common::writeFileAtomically(periodFilePath(path_, k), bytes);
   }
   ~HundredPeriods() { std::filesystem::remove_all(path_.dir); }
 

@@ -12,8 +12,8 @@ namespace {
 // neither end.
 void widenSpan(PeriodFigures& figures, const DateText& date) {
   if (!common::isDateText(date.view())) return;
-  if (figures.firstDate.empty() ||
-      common::compareDateText(date.view(), figures.firstDate.view()) == common::DateOrder::Earlier) {
+  if (figures.firstDate.empty() || common::compareDateText(date.view(), figures.firstDate.view()) ==
+                                       common::DateOrder::Earlier) {
     figures.firstDate = date;
   }
   if (figures.lastDate.empty() ||

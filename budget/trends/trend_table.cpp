@@ -42,9 +42,9 @@ TrendRow rowOf(TrendRowKind kind, std::string label, const FiguresByPeriod& figu
 TrendRow groupRow(int position, const FiguresByPeriod& figures, const std::vector<int>& periods,
                   const GroupNames& names) {
   const auto index = static_cast<std::size_t>(position);
-  TrendRow row = rowOf(TrendRowKind::Group,
-                       trimmed(groupName(names, groupCodeFromIndex(position)).view()), figures,
-                       periods, [index](const PeriodFigures& f) { return f.groupSums[index]; });
+  TrendRow row =
+      rowOf(TrendRowKind::Group, trimmed(groupName(names, groupCodeFromIndex(position)).view()),
+            figures, periods, [index](const PeriodFigures& f) { return f.groupSums[index]; });
   for (const int number : periods) {
     const auto& column = figures[static_cast<std::size_t>(number - 1)];
     row.counts.push_back(column ? column->groupCounts[index] : 0);
@@ -109,8 +109,7 @@ TrendTable buildTrendTable(const FiguresByPeriod& figures,
     table.rows.push_back(rowOf(kind, common::cp(label), figures, table.periods, pick));
   };
   add(TrendRowKind::Income, "Przychód", [](const PeriodFigures& f) { return f.income; });
-  add(TrendRowKind::Planned, "Wydatki planowane",
-      [](const PeriodFigures& f) { return f.planned; });
+  add(TrendRowKind::Planned, "Wydatki planowane", [](const PeriodFigures& f) { return f.planned; });
   for (std::size_t n = 0; n < kBankAccountCount; ++n) {
     const std::string label = "Saldo ROR " + std::to_string(n + 1);
     add(TrendRowKind::Account, label.c_str(),

@@ -28,8 +28,8 @@ struct TrendRow {
 };
 
 struct TrendTable {
-  std::vector<int> periods;                // the columns' period numbers
-  std::vector<std::string> columnTitles;   // the periods' names (Windows-1250)
+  std::vector<int> periods;               // the columns' period numbers
+  std::vector<std::string> columnTitles;  // the periods' names (Windows-1250)
   std::vector<TrendRow> rows;
 };
 

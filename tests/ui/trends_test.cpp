@@ -9,9 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
@@ -38,12 +38,12 @@ constexpr int kLoaded = 14;
 
 // Period k spends 10·k on food (group 1) and 100 on rent (group 4).
 void fillPeriod(PeriodData& period, int k) {
-  period.ledger(LedgerKind::Rozchod).append(
-      LedgerEntry(DateText("05-01-2026"), 10.0 * k, 1, Description("chleb")));
-  period.ledger(LedgerKind::Rozchod).append(
-      LedgerEntry(DateText("10-01-2026"), 100.0, 4, Description("czynsz")));
-  period.ledger(LedgerKind::Przychod).append(
-      LedgerEntry(DateText("01-01-2026"), 2000.0, 0, Description("pensja")));
+  period.ledger(LedgerKind::Rozchod)
+      .append(LedgerEntry(DateText("05-01-2026"), 10.0 * k, 1, Description("chleb")));
+  period.ledger(LedgerKind::Rozchod)
+      .append(LedgerEntry(DateText("10-01-2026"), 100.0, 4, Description("czynsz")));
+  period.ledger(LedgerKind::Przychod)
+      .append(LedgerEntry(DateText("01-01-2026"), 2000.0, 0, Description("pensja")));
 }
 
 }  // namespace
@@ -67,8 +67,9 @@ class TrendsTest : public QObject {
     }
     fillPeriod(session_->period(), kLoaded);
     // An unsaved change of the loaded period: a second rent row.
-    session_->period().ledger(LedgerKind::Rozchod).append(
-        LedgerEntry(DateText("11-01-2026"), 50.0, 4, Description("dopłata")));
+    session_->period()
+        .ledger(LedgerKind::Rozchod)
+        .append(LedgerEntry(DateText("11-01-2026"), 50.0, 4, Description("dopłata")));
     session_->periodModified = true;
     session_->currentPeriod = kLoaded;
     session_->databaseOpen = true;
@@ -119,9 +120,9 @@ class TrendsTest : public QObject {
     // Without "CZYNSZ" the totals line holds food alone.
     auto* groups = window.findChild<QListWidget*>("grupy");
     groups->item(3)->setCheckState(Qt::Unchecked);
-    QCOMPARE(rowLabels(window), (QStringList{QString::fromUtf8("ŻYWNOŚĆ"), "RAZEM",
-                                              QString::fromUtf8("Przychód"), "Wydatki planowane",
-                                              "Saldo ROR 1", "Saldo ROR 2", "Saldo ROR 3"}));
+    QCOMPARE(rowLabels(window),
+             (QStringList{QString::fromUtf8("ŻYWNOŚĆ"), "RAZEM", QString::fromUtf8("Przychód"),
+                          "Wydatki planowane", "Saldo ROR 1", "Saldo ROR 2", "Saldo ROR 3"}));
     QCOMPARE(totalsCell(window, 1).data().toString(), QStringLiteral("60,00"));
   }
 

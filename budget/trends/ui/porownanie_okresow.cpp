@@ -35,7 +35,9 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
 }  // namespace
 
 TporownanieOkresow::TporownanieOkresow(char decimalSeparator, QWidget* parent)
-    : QDialog(parent), decimalSeparator_(decimalSeparator), model_(new TrendModel(decimalSeparator, this)) {
+    : QDialog(parent),
+      decimalSeparator_(decimalSeparator),
+      model_(new TrendModel(decimalSeparator, this)) {
   setObjectName("TporownanieOkresow");
   setWindowTitle(QStringLiteral("Porównanie okresów"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -168,7 +170,8 @@ void TporownanieOkresow::showSummary(std::vector<std::string> periodNames,
 
 void TporownanieOkresow::fillChoices(const GroupNames& groupNames) {
   filling_ = true;
-  const trends::TrendChoice initial = trends::lastTwelvePeriods(static_cast<int>(periodNames_.size()));
+  const trends::TrendChoice initial =
+      trends::lastTwelvePeriods(static_cast<int>(periodNames_.size()));
   for (QComboBox* box : {from_, to_}) {
     box->clear();
     for (std::size_t k = 0; k < periodNames_.size(); ++k) {
@@ -179,7 +182,8 @@ void TporownanieOkresow::fillChoices(const GroupNames& groupNames) {
   to_->setCurrentIndex(initial.last - 1);
   groups_->clear();
   for (int position = 0; position < kUserGroupCount; ++position) {
-    auto* item = new QListWidgetItem(toQt(groupName(groupNames, groupCodeFromIndex(position)).view()).trimmed(), groups_);
+    auto* item = new QListWidgetItem(
+        toQt(groupName(groupNames, groupCodeFromIndex(position)).view()).trimmed(), groups_);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
@@ -190,8 +194,10 @@ void TporownanieOkresow::fillChoices(const GroupNames& groupNames) {
 void TporownanieOkresow::spanChanged(bool fromChanged) {
   if (filling_) return;
   filling_ = true;
-  if (fromChanged && from_->currentIndex() > to_->currentIndex()) to_->setCurrentIndex(from_->currentIndex());
-  if (!fromChanged && to_->currentIndex() < from_->currentIndex()) from_->setCurrentIndex(to_->currentIndex());
+  if (fromChanged && from_->currentIndex() > to_->currentIndex())
+    to_->setCurrentIndex(from_->currentIndex());
+  if (!fromChanged && to_->currentIndex() < from_->currentIndex())
+    from_->setCurrentIndex(to_->currentIndex());
   filling_ = false;
   refresh();
 }
@@ -217,7 +223,8 @@ trends::TrendChoice TporownanieOkresow::choice() const {
 
 void TporownanieOkresow::refresh() {
   if (filling_ || !worker_) return;
-  model_->setTable(trends::buildTrendTable(worker_->figures(), periodNames_, groupNames_, choice()));
+  model_->setTable(
+      trends::buildTrendTable(worker_->figures(), periodNames_, groupNames_, choice()));
   groupChart_->setTable(model_->table());
   incomeChart_->setTable(model_->table());
 }
@@ -242,7 +249,8 @@ void TporownanieOkresow::summaryFinished() {
     }
     notes << QStringLiteral("Nie można odczytać okresów: ") + named.join(", ");
   }
-  if (worker_->cancelled()) notes << QStringLiteral("Przerwano: pokazano okresy odczytane do tej pory");
+  if (worker_->cancelled())
+    notes << QStringLiteral("Przerwano: pokazano okresy odczytane do tej pory");
   status_->setText(notes.join(". "));
   refresh();
 }

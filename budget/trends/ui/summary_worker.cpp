@@ -30,7 +30,8 @@ void SummaryWorker::start() {
   // calls, dropped by Qt should this object be gone by then.
   thread_.reset(QThread::create([this, request = request_, reader = reader_] {
     const trends::PeriodSummary summary = trends::summarizePeriods(
-        request, reader, cancel_, [this](const trends::PeriodFigures* figures, int done, int total) {
+        request, reader, cancel_,
+        [this](const trends::PeriodFigures* figures, int done, int total) {
           std::optional<trends::PeriodFigures> copy;
           if (figures) copy = *figures;
           QMetaObject::invokeMethod(

@@ -23,9 +23,9 @@ constexpr int kBottomMargin = 44;
 constexpr int kTopMargin = 16;
 
 // Distinct hues that stay apart in light and dark palettes.
-const QColor kColours[] = {QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),
-                           QColor(214, 39, 40),  QColor(148, 103, 189), QColor(140, 86, 75),
-                           QColor(227, 119, 194), QColor(188, 189, 34), QColor(127, 127, 127)};
+const QColor kColours[] = {QColor(31, 119, 180),  QColor(255, 127, 14),  QColor(44, 160, 44),
+                           QColor(214, 39, 40),   QColor(148, 103, 189), QColor(140, 86, 75),
+                           QColor(227, 119, 194), QColor(188, 189, 34),  QColor(127, 127, 127)};
 
 double valueOr0(const std::optional<double>& value) { return value.value_or(0.0); }
 
@@ -150,7 +150,8 @@ void TrendChart::paintEvent(QPaintEvent*) {
   // Bars: a slot per period, stacked groups or two bars side by side.
   const double slot = static_cast<double>(plot.width()) / periodNames_.size();
   const double barWidth = std::max(2.0, slot * 0.7);
-  const std::size_t sideBySide = kind_ == Kind::Groups ? 1 : std::max<std::size_t>(1, series_.size());
+  const std::size_t sideBySide =
+      kind_ == Kind::Groups ? 1 : std::max<std::size_t>(1, series_.size());
   for (int c = 0; c < periodNames_.size(); ++c) {
     const double left = plot.left() + slot * c + (slot - barWidth) / 2;
     double base = 0.0;
@@ -166,9 +167,9 @@ void TrendChart::paintEvent(QPaintEvent*) {
     }
     painter.setPen(pal.color(QPalette::Text));
     const QRectF label(plot.left() + slot * c, plot.bottom() + 4, slot, kBottomMargin - 8);
-    painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
-                     fontMetrics().elidedText(periodNames_[c], Qt::ElideRight,
-                                              static_cast<int>(slot) - 2));
+    painter.drawText(
+        label, Qt::AlignHCenter | Qt::AlignTop,
+        fontMetrics().elidedText(periodNames_[c], Qt::ElideRight, static_cast<int>(slot) - 2));
   }
   // The legend: colour, name and the sum over the span.
   int y = plot.top();

@@ -58,7 +58,8 @@ void TrendCommands::showComparison() {
   }
   const BudgetDatabase& db = session_.db();
   trends::SummaryRequest request;
-  for (int k = 1; k <= db.periodCount; ++k) request.periodNames.push_back(db.periodEntry(k).name.str());
+  for (int k = 1; k <= db.periodCount; ++k)
+    request.periodNames.push_back(db.periodEntry(k).name.str());
   // The loaded period with its unsaved changes, taken here, on the thread
   // that owns the ledgers; the worker reads only the other periods' files.
   const int loaded = session_.currentPeriod;
@@ -85,19 +86,20 @@ void TrendCommands::databaseClosed() {
 
 std::optional<std::string> TrendCommands::askCsvFile(const std::string& startFolder) {
   if (chooseCsvFile_) return chooseCsvFile_(startFolder);
-  const QString start = QString::fromStdString(startFolder) + QStringLiteral("/porownanie_okresow.csv");
-  QString file = QFileDialog::getSaveFileName(
-      window_, QStringLiteral("Eksportuj porównanie okresów:"), start,
-      QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki  (*.*)"));
+  const QString start =
+      QString::fromStdString(startFolder) + QStringLiteral("/porownanie_okresow.csv");
+  QString file =
+      QFileDialog::getSaveFileName(window_, QStringLiteral("Eksportuj porównanie okresów:"), start,
+                                   QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki  (*.*)"));
   if (file.isEmpty()) return std::nullopt;
   if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) file += QStringLiteral(".csv");
   return file.toStdString();
 }
 
 void TrendCommands::exportCsv() {
-  const std::string startFolder = !lastExportFolder_.empty()
-                                      ? lastExportFolder_
-                                      : common::ui::chooserStartFolder(session_.path.dir).toStdString();
+  const std::string startFolder =
+      !lastExportFolder_.empty() ? lastExportFolder_
+                                 : common::ui::chooserStartFolder(session_.path.dir).toStdString();
   const auto file = askCsvFile(startFolder);
   if (!file) return;
   lastExportFolder_ = std::filesystem::path(*file).parent_path().string();
@@ -107,8 +109,8 @@ void TrendCommands::exportCsv() {
     messages_.showInfo(common::cp("Nie zapisano porównania okresów. ") + error.what(), "Uwaga");
     return;
   }
-  messages_.showInfo(common::cp("Zapisano porównanie okresów w pliku: ") + common::utf8ToCp1250(*file),
-                     kTitle);
+  messages_.showInfo(
+      common::cp("Zapisano porównanie okresów w pliku: ") + common::utf8ToCp1250(*file), kTitle);
 }
 
 // The printing module is loaded at the first print, as the print panel's is;

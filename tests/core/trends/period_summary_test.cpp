@@ -13,9 +13,9 @@
 namespace budget::trends {
 namespace {
 
-constexpr int kFood = 1;     // "ŻYWNOŚĆ", position 0
-constexpr int kEnergy = 5;   // "PRĄD", position 4
-constexpr int kUpper = 40;   // above the "DOKONANE" code: position 38
+constexpr int kFood = 1;    // "ŻYWNOŚĆ", position 0
+constexpr int kEnergy = 5;  // "PRĄD", position 4
+constexpr int kUpper = 40;  // above the "DOKONANE" code: position 38
 
 void add(PeriodData& period, LedgerKind kind, const char* date, double amount, int code = 1) {
   period.ledger(kind).append(

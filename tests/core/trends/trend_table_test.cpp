@@ -98,7 +98,8 @@ TEST_F(TrendTableTest, ChangeAgainstThePreviousColumn) {
 TEST_F(TrendTableTest, ClipboardTextIsTabSeparated) {
   const TrendTable table = buildTrendTable(figures_, periodNames_, names_, {1, 2, {0}});
   const std::string text = trendClipboardText(table, ',');
-  const std::string expectedStart = common::cp("Grupa\tI\tII\tŚrednia\nŻYWNOŚĆ\t100,00\t200,00\t150,00\nRAZEM\t100,00\t200,00\t150,00\n");
+  const std::string expectedStart = common::cp(
+      "Grupa\tI\tII\tŚrednia\nŻYWNOŚĆ\t100,00\t200,00\t150,00\nRAZEM\t100,00\t200,00\t150,00\n");
   EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
   EXPECT_NE(text.back(), '\n');
 }
@@ -139,10 +140,9 @@ TEST(NiceScale, StepsOfOneTwoTwoAndAHalfOrFive) {
     int steps;
   };
   const Case cases[] = {
-      {1.0, 5, 0.2, 5},        {7.0, 5, 2.0, 4},         {10.0, 5, 2.0, 5},
-      {12.0, 5, 2.5, 5},       {23.0, 5, 5.0, 5},        {9500.0, 5, 2000.0, 5},
-      {10001.0, 5, 2500.0, 5}, {4321.0, 10, 500.0, 9},   {0.03, 4, 0.01, 3},
-      {1e6, 8, 200000.0, 5},   {150.0, 1, 200.0, 1},     {99.99, 4, 25.0, 4},
+      {1.0, 5, 0.2, 5},   {7.0, 5, 2.0, 4},       {10.0, 5, 2.0, 5},       {12.0, 5, 2.5, 5},
+      {23.0, 5, 5.0, 5},  {9500.0, 5, 2000.0, 5}, {10001.0, 5, 2500.0, 5}, {4321.0, 10, 500.0, 9},
+      {0.03, 4, 0.01, 3}, {1e6, 8, 200000.0, 5},  {150.0, 1, 200.0, 1},    {99.99, 4, 25.0, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.largest);
