@@ -7,27 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/full_period.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
-#include "common/cp1250.h"
-#include "common/date_text.h"
 
 namespace {
 
 using namespace budget;
 
-std::unique_ptr<PeriodData> fullPeriod() {
-  auto period = std::make_unique<PeriodData>();
-  const std::string description = common::cp("Zakupy spożywcze w markecie, część ");
-  for (LedgerKind kind : kAllLedgers) {
-    for (int i = 0; i < kLedgerCapacity; ++i) {
-      period->ledger(kind).append({common::makeDateText(1 + i % 28, 1 + i % 12, 2011, '-'),
-                                   i * 1.37, static_cast<std::uint8_t>(1 + i % 6),
-                                   description + std::to_string(i)});
-    }
-  }
-  return period;
-}
+using bench::fullPeriod;
 
 std::unique_ptr<BudgetDatabase> fullDatabase() {
   auto db = std::make_unique<BudgetDatabase>();

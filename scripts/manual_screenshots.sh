@@ -127,6 +127,10 @@ xdotool type --delay 20 "$work/dokumenty/wyciag.csv"
 key Return
 shot import-wyciagu
 key Escape
+key alt+n Up Return         # "Porównanie okresów", the last entry of "Narzędzia"
+step 2
+shot porownanie-okresow
+key Escape
 key ctrl+F1
 stop_last
 

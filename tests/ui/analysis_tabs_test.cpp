@@ -297,6 +297,11 @@ class AnalysisTabsTest : public QObject {
     tabs.charts().findChild<QPushButton*>("pomoc")->click();
     QCOMPARE(print.size(), 1);
     QCOMPARE(help.size(), 1);
+    // "Porównanie okresów" is on "Bilans" alone.
+    QSignalSpy comparison(&tabs, &ui::AnalysisTabs::periodComparisonRequested);
+    QVERIFY(!tabs.forecast().findChild<QPushButton*>("porownanie"));
+    tabs.balance().findChild<QPushButton*>("porownanie")->click();
+    QCOMPARE(comparison.size(), 1);
   }
 
  private:

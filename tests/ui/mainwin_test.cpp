@@ -160,7 +160,8 @@ class MainWindowTest : public QObject {
                      "Edytuj notatki Ctrl+Shift+F3", "Zmień nazwy grup wydatków Ctrl+Shift+F4",
                      "Eksportuj grupy wydatków", "Importuj grupy wydatków",
                      "Edytuj słownik opisów operacji Ctrl+Shift+F5", "Import wyciągu bankowego",
-                     "Eksportuj dane jako tekst (*.txt)", "Eksportuj dane jako MS Excel (*.csv)"}));
+                     "Eksportuj dane jako tekst (*.txt)", "Eksportuj dane jako MS Excel (*.csv)",
+                     "Porównanie okresów"}));
     QCOMPARE(entries(window, "Pomo&c"),
              (QStringList{"&Pomoc F1", "Porada dnia", "Sprawdź aktualizację programu",
                           "Pokaż najświeższe wiadomości", "O prog&ramie"}));

@@ -52,6 +52,10 @@ Tab& AnalysisTabs::adopt(int tab, Tab* built) {
   if constexpr (requires { &Tab::printRequested; }) {
     connect(built, &Tab::printRequested, this, &AnalysisTabs::printRequested);
   }
+  if constexpr (requires { &Tab::periodComparisonRequested; }) {
+    connect(built, &Tab::periodComparisonRequested, this,
+            &AnalysisTabs::periodComparisonRequested);
+  }
   if (common::ui::PageHolder* holder = holders_[slot(tab)]) holder->setPage(built);
   return *built;
 }

@@ -67,6 +67,8 @@ class AnalysisTabs : public QObject {
  signals:
   void printRequested();
   void helpRequested();
+  // "Porównanie okresów" on "Bilans".
+  void periodComparisonRequested();
 
  private:
   QWidget* tab(int tab);

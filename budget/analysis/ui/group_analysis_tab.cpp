@@ -235,6 +235,13 @@ QWidget* GroupAnalysisTab::buildButtons(const GroupTabSpec& spec) {
   connect(buttons[3], &QPushButton::clicked, this, [this] { askRange(RangeKind::DateRange); });
   connect(buttons[4], &QPushButton::clicked, this, &GroupAnalysisTab::printRequested);
   connect(buttons[5], &QPushButton::clicked, this, &GroupAnalysisTab::helpRequested);
+  if (!spec.forecast) {
+    auto* comparison = new QPushButton(QStringLiteral("Porównanie okresów"), box);
+    comparison->setObjectName("porownanie");
+    setHint(comparison, "Wydatki według grup i przychody w kolejnych okresach księgowania");
+    grid->addWidget(comparison, 3, 0, 1, 2);
+    connect(comparison, &QPushButton::clicked, this, &GroupAnalysisTab::periodComparisonRequested);
+  }
   return box;
 }
 

@@ -42,6 +42,8 @@ class GroupAnalysisTab : public QWidget {
  signals:
   void printRequested();
   void helpRequested();
+  // "Bilans" only: the cross-period summary.
+  void periodComparisonRequested();
 
  protected:
   GroupAnalysisTab(const GroupTabSpec& spec, Session& session, const common::Formats& formats,

@@ -36,6 +36,7 @@
 #include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
+#include "budget/trends/ui/trend_commands.h"
 #include "common/cp1250.h"
 #include "common/date_text.h"
 #include "common/ui/bold_font.h"
@@ -133,6 +134,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
+  trends_ = new TrendCommands(session_, formats_, *messages_, setup_.folders.modulesDir, this);
   buildMenus();
   buildToolbar();
   buildCentralArea();
@@ -227,6 +229,8 @@ void Tmain::buildAnalysisTabs() {
   connect(analysisTabs_.get(), &AnalysisTabs::helpRequested, this, &Tmain::openHelp);
   connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this,
           [this] { guarded([this] { reports_->openPrintPanel(); }); });
+  connect(analysisTabs_.get(), &AnalysisTabs::periodComparisonRequested, this,
+          [this] { guarded([this] { trends_->showComparison(); }); });
 }
 
 void Tmain::buildLedgerTabs() {
@@ -296,6 +300,7 @@ void Tmain::showDatabaseLook(bool databaseOpen) {
   toolsMenu_->menuAction()->setVisible(databaseOpen);
   for (QAction* action : databaseActions_) action->setEnabled(databaseOpen);
   if (!databaseOpen) {
+    trends_->databaseClosed();
     if (ledgerTabs_) ledgerTabs_->stopBuildingPages();
     if (analysisTabs_) analysisTabs_->stopBuildingTabs();
     for (QAction* action :

@@ -41,6 +41,7 @@ class NotebookCommands;
 class ImportCommands;
 class QtLifecycleInteraction;
 class ReportCommands;
+class TrendCommands;
 class TporadaDnia;
 
 // What the main window needs from the outside world; tests substitute it.
@@ -140,6 +141,7 @@ class Tmain : public QMainWindow, public MainView {
   OnlineServices* online_ = nullptr;
   NotebookCommands* notebook_ = nullptr;
   ImportCommands* import_ = nullptr;  // with the ledger tabs
+  TrendCommands* trends_ = nullptr;
 
   QTabWidget* karta_ = nullptr;
   MainMenuTab* mainMenuTab_ = nullptr;

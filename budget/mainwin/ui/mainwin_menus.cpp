@@ -16,6 +16,7 @@
 #include "budget/mainwin/ui/mainwin.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
+#include "budget/trends/ui/trend_commands.h"
 
 namespace budget::ui {
 namespace {
@@ -171,6 +172,8 @@ void Tmain::buildToolsMenu() {
           this, [this] { guarded([this] { reports_->exportText(); }); });
   connect(addAction(toolsMenu_, "Eksportuj dane jako MS Excel (*.csv)", {}, true),
           &QAction::triggered, this, [this] { guarded([this] { reports_->exportCsv(); }); });
+  connect(addAction(toolsMenu_, "Porównanie okresów", {}, true), &QAction::triggered, this,
+          [this] { guarded([this] { trends_->showComparison(); }); });
 }
 
 void Tmain::buildHelpMenus() {
