@@ -42,12 +42,16 @@ using namespace budget;
 namespace {
 
 // The colour of a cell's text: of the pixels unlike the background, the one
-// that stands out from it most.
+// that stands out from it most. The cell is in the widget's coordinates, the
+// image in the screen's pixels.
 QColor textColourIn(const QImage& image, const QRect& cell, const QColor& background) {
   QColor best = background;
   double bestContrast = 1.0;
-  for (int y = cell.top(); y <= cell.bottom(); ++y) {
-    for (int x = cell.left(); x <= cell.right(); ++x) {
+  const double ratio = image.devicePixelRatio();
+  const QRect pixels(QPoint(int(cell.left() * ratio), int(cell.top() * ratio)),
+                     QPoint(int(cell.right() * ratio), int(cell.bottom() * ratio)));
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
       const QColor pixel = image.pixelColor(x, y);
       const double contrast = common::ui::contrastRatio(pixel, background);
       if (contrast > bestContrast) {
@@ -165,12 +169,12 @@ class LookTest : public QObject {
     const QColor negative = textColourIn(image, cellRect(2, 1), base);
     QVERIFY(reddish(negative));
     QVERIFY2(common::ui::contrastRatio(negative, base) >= 4.5, qPrintable(negative.name()));
-    const QColor positive = textColourIn(image, cellRect(0, 1), base);
+    const QColor positive = textColourIn(image, cellRect(1, 1), base);  // row 0 starts selected
     QVERIFY(!reddish(positive));
-    QVERIFY(common::ui::contrastRatio(positive, base) >= 4.5);
+    QVERIFY2(common::ui::contrastRatio(positive, base) >= 4.5, qPrintable(positive.name() + base.name()));
     // The grid's own background, left of a right-aligned value.
-    QCOMPARE(image.pixelColor(cellRect(5, 1).topLeft() + QPoint(4, cellRect(5, 1).height() / 2)),
-             base);
+    const QPoint blank = cellRect(5, 1).topLeft() + QPoint(4, cellRect(5, 1).height() / 2);
+    QCOMPARE(image.pixelColor(blank * image.devicePixelRatio()), base);
 
     grid->selectRow(2);
     image = grid->viewport()->grab().toImage();
@@ -191,7 +195,7 @@ class LookTest : public QObject {
     tab.show();
     QHeaderView* header = tab.grid()->horizontalHeader();
     const QImage titles = header->grab().toImage();
-    QCOMPARE(titles.pixelColor(3, 3), palette.color(QPalette::Button));
+    QCOMPARE(titles.pixelColor(4, 4), palette.color(QPalette::Button));
 
     std::unique_ptr<QLabel> band(common::ui::dialogBand(QStringLiteral("Nagłówek")));
     band->resize(300, 40);

@@ -97,8 +97,9 @@ MainMenuTab::MainMenuTab(const Session& session, char decimalSeparator, QWidget*
   layout->addWidget(new QLabel("Wybierz okres księgowania do edycji:"));
   layout->addLayout(periodForm);
   layout->addWidget(note);
-  // The panel widens with the font, so that a 40-character owner name fits.
-  uzytkownik_->setMinimumWidth(uzytkownik_->fontMetrics().averageCharWidth() * 42);
+  // The panel widens with the font, so that a 40-character owner name fits
+  // (with room for capitals and wide letters).
+  uzytkownik_->setMinimumWidth(uzytkownik_->fontMetrics().averageCharWidth() * 48);
   info_->setMinimumWidth(520);
   info_->adjustSize();
 
