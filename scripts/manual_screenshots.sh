@@ -7,8 +7,8 @@
 # Then the main views in the light and the desktop's dark mode and at 150 %
 # scaling, on a larger second display, each view's three looks side by side
 # (wyglad-*.png); MANUAL_PARTS=look takes only these. MANUAL_DISPLAY picks
-# the X display (default :99; the second is the next number); needs Xvfb,
-# openbox, xdotool and ImageMagick.
+# the X display (default :99), MANUAL_LOOK_DISPLAY the second (default the
+# next number); needs Xvfb, openbox, xdotool and ImageMagick.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -49,7 +49,7 @@ screen() {
   sleep 1
   export DISPLAY="$1"
 }
-screen "$display" 1100x800
+[ "$parts" = look ] || screen "$display" 1100x800
 export QT_QPA_PLATFORM=xcb
 
 mkdir -p "$out"
@@ -170,7 +170,7 @@ look_pass() {
   key Escape
   stop_last
 }
-second=":$(( ${display#:} + 1 ))"
+second="${MANUAL_LOOK_DISPLAY:-:$(( ${display#:} + 1 ))}"
 screen "$second" 1650x1200
 shot_dir="$work"  # only the pictures side by side go into the manual
 printf '[OPTIONS]\r\nPokazujPoradeDnia=0\r\n' >"$prog/grosiwo.ini"

@@ -24,8 +24,9 @@ const QScreen* screenFor(const std::optional<WindowPlacement>& stored) {
 
 }  // namespace
 
-// The content asks for room for a ledger's four columns beside its buttons
-// and for about 22 of its rows; both grow with the font.
+// The content asks for room for a ledger's four columns with a long
+// description beside its buttons, and for about 25 of its rows with the
+// menu, toolbar, tabs and status bar; both grow with the font.
 bool placeMainWindow(QWidget* window, const std::filesystem::path& iniFile) {
   const std::optional<WindowPlacement> stored =
       readWindowPlacement(common::IniFile(iniFile).load());
@@ -37,7 +38,7 @@ bool placeMainWindow(QWidget* window, const std::filesystem::path& iniFile) {
   const QFontMetrics metrics = window->fontMetrics();
   const WindowRect rect =
       mainWindowRect(stored, toRect(screen->availableGeometry()),
-                     metrics.averageCharWidth() * 120, metrics.height() * 36);
+                     metrics.averageCharWidth() * 140, metrics.height() * 40);
   window->setGeometry(rect.x, rect.y, rect.width, rect.height);
   return stored && stored->maximised;
 }
