@@ -68,7 +68,8 @@ shot() {
 
 start() {
   # Polish number formats, whatever the machine's own locale.
-  (cd "$work" && LC_NUMERIC=pl_PL.UTF-8 "$prog/$1" "${@:2}" >/dev/null 2>&1) &
+  # exec: the pid kept is the program's, so stopping it ends the program.
+  (cd "$work" && LC_NUMERIC=pl_PL.UTF-8 exec "$prog/$1" "${@:2}" >/dev/null 2>&1) &
   pids+=($!)
   step 2.5
 }
@@ -151,7 +152,7 @@ look_pass() {
   local prefix=$1
   shift
   echo "The household, $prefix:"
-  (cd "$work" && env "$@" LC_NUMERIC=pl_PL.UTF-8 "$prog/grosiwo" "$work/dokumenty/dom.gwb" \
+  (cd "$work" && exec env "$@" LC_NUMERIC=pl_PL.UTF-8 "$prog/grosiwo" "$work/dokumenty/dom.gwb" \
      >/dev/null 2>&1) &
   pids+=($!)
   step 3

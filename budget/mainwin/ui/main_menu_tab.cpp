@@ -175,19 +175,22 @@ void MainMenuTab::resizeEvent(QResizeEvent* event) {
 }
 
 // The panel sits centred horizontally, a quarter of the free height down;
-// the expense chart, when there are expenses, centred below it where it fits.
+// with expenses to show, the panel and the chart centred under it share that
+// place where both fit, else the panel stands alone.
 void MainMenuTab::placeInfoPanel() {
   info_->adjustSize();
+  const QSize chart = expenses_->sizeHint();
+  constexpr int kGap = 12;
+  const int withChart = info_->height() + kGap + chart.height();
+  const bool chartShown = !expenses_->slices().empty() && withChart <= height();
   const int x = std::max(0, (width() - info_->width()) / 2);
-  const int y = std::max(0, (height() - info_->height()) / 4);
+  const int y = std::max(0, (height() - (chartShown ? withChart : info_->height())) / 4);
   info_->move(x, y);
   okresNazwa_->move(std::max(0, width() - okresNazwa_->width() - 12), 8);
   info_->show();
-  const QSize chart = expenses_->sizeHint();
-  const int chartTop = y + info_->height() + 12;
-  expenses_->setGeometry(std::max(0, (width() - chart.width()) / 2), chartTop, chart.width(),
-                         chart.height());
-  expenses_->setVisible(!expenses_->slices().empty() && chartTop + chart.height() <= height());
+  expenses_->setGeometry(std::max(0, (width() - chart.width()) / 2), y + info_->height() + kGap,
+                         chart.width(), chart.height());
+  expenses_->setVisible(chartShown);
 }
 
 }  // namespace budget::ui

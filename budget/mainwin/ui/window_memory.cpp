@@ -25,8 +25,8 @@ const QScreen* screenFor(const std::optional<WindowPlacement>& stored) {
 }  // namespace
 
 // The content asks for room for a ledger's four columns with a long
-// description beside its buttons, and for about 25 of its rows with the
-// menu, toolbar, tabs and status bar; both grow with the font.
+// description beside its buttons, and for the information panel of
+// "Główne menu" with the expenses chart under it; both grow with the font.
 bool placeMainWindow(QWidget* window, const std::filesystem::path& iniFile) {
   const std::optional<WindowPlacement> stored =
       readWindowPlacement(common::IniFile(iniFile).load());
@@ -38,7 +38,7 @@ bool placeMainWindow(QWidget* window, const std::filesystem::path& iniFile) {
   const QFontMetrics metrics = window->fontMetrics();
   const WindowRect rect =
       mainWindowRect(stored, toRect(screen->availableGeometry()),
-                     metrics.averageCharWidth() * 140, metrics.height() * 40);
+                     metrics.averageCharWidth() * 150, metrics.height() * 48);
   window->setGeometry(rect.x, rect.y, rect.width, rect.height);
   return stored && stored->maximised;
 }
