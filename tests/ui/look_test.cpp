@@ -225,7 +225,9 @@ class LookTest : public QObject {
     auto mainMenu = std::make_unique<ui::MainMenuTab>(*session_, ',');
     mainMenu->showDatabaseData();
     windows.push_back(std::move(mainMenu));
-    windows.push_back(std::make_unique<ui::BudgetStatusTab>(*session_, fixed_.formats, messages_));
+    auto status = std::make_unique<ui::BudgetStatusTab>(*session_, fixed_.formats, messages_);
+    status->recompute();  // fills in the owner's long name
+    windows.push_back(std::move(status));
     windows.push_back(std::make_unique<ui::BalanceTab>(*session_, fixed_.formats));
     windows.push_back(std::make_unique<ui::ForecastTab>(*session_, fixed_.formats));
     windows.push_back(std::make_unique<ui::Tbokresd>(fixed_.formats));
