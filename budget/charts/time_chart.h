@@ -54,7 +54,4 @@ TimeChart computeMonthChart(const PeriodData& period, const DateRange& span,
 TimeChart computeYearChart(const PeriodData& period, const DateRange& span,
                            const SeriesFlags& ticked);
 
-// The percent labels of the group charts: 100 % down to 0 % in tens.
-inline constexpr int kValueLabelCount = 11;
-
 }  // namespace budget
