@@ -90,7 +90,7 @@ void BM_MonthChart(benchmark::State& state) {
   const DateRange month{"01-03-2011", "31-03-2011"};
   for (auto _ : state) {
     const TimeChart chart = computeMonthChart(db->period, month, kAllSeries);
-    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true));
+    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true, ','));
   }
 }
 BENCHMARK(BM_MonthChart)->Unit(benchmark::kMicrosecond);
@@ -100,7 +100,7 @@ void BM_YearChart(benchmark::State& state) {
   const DateRange year{"01-01-2011", "31-12-2011"};
   for (auto _ : state) {
     const TimeChart chart = computeYearChart(db->period, year, kAllSeries);
-    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true));
+    benchmark::DoNotOptimize(drawTimeChart(chart, kAllSeries, true, ','));
   }
 }
 BENCHMARK(BM_YearChart)->Unit(benchmark::kMicrosecond);
@@ -111,7 +111,7 @@ void BM_BalanceChart(benchmark::State& state) {
   for (auto _ : state) {
     const GroupChart chart = computeBalanceChart(db->period, db->groupNames, range);
     benchmark::DoNotOptimize(groupChartTable(chart, ','));
-    benchmark::DoNotOptimize(drawGroupChart(chart, 0, true));
+    benchmark::DoNotOptimize(drawGroupChart(chart, 0, true, ','));
   }
 }
 BENCHMARK(BM_BalanceChart)->Unit(benchmark::kMicrosecond);
@@ -122,7 +122,7 @@ void BM_ForecastChart(benchmark::State& state) {
   for (auto _ : state) {
     const GroupChart chart = computeForecastChart(db->period, db->groupNames, range);
     benchmark::DoNotOptimize(groupChartTable(chart, ','));
-    benchmark::DoNotOptimize(drawGroupChart(chart, 1, true));
+    benchmark::DoNotOptimize(drawGroupChart(chart, 1, true, ','));
   }
 }
 BENCHMARK(BM_ForecastChart)->Unit(benchmark::kMicrosecond);

@@ -4,16 +4,24 @@
 # manual_sample_household, on a virtual X display with a window manager,
 # and xdotool walks through the tabs and dialogs.
 #   scripts/manual_screenshots.sh [build folder]
-# MANUAL_DISPLAY picks the X display (default :99); needs Xvfb, openbox,
-# xdotool and ImageMagick.
+# Then the main views in the light and the desktop's dark mode and at 150 %
+# scaling, on a larger second display, each view's three looks side by side
+# (wyglad-*.png); MANUAL_PARTS=look takes only these. MANUAL_DISPLAY picks
+# the X display (default :99), MANUAL_LOOK_DISPLAY the second (default the
+# next number); needs Xvfb, openbox, xdotool and ImageMagick.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 out="$root/docs/manual/img"
 display="${MANUAL_DISPLAY:-:99}"
+parts="${MANUAL_PARTS:-all}"
 
-cmake --build "$build" -j2 --target grosiwo verozize manual_sample_household >/dev/null
+if [ "$parts" = look ]; then
+  cmake --build "$build" -j2 --target grosiwo manual_sample_household >/dev/null
+else
+  cmake --build "$build" -j2 --target grosiwo verozize manual_sample_household >/dev/null
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -26,17 +34,22 @@ trap cleanup EXIT
 # A portable copy: the executables, the tips and the marker.
 prog="$work/grosiwo"
 mkdir -p "$prog" "$work/dokumenty"
-cp "$build/grosiwo" "$build/libgrosiwo_http.so" "$build/libgrosiwo_print.so" "$build/verozize" "$build/porady.dat" "$build/grosiwo.portable" "$prog/"
+cp "$build/grosiwo" "$build/porady.dat" "$build/grosiwo.portable" "$prog/"
+[ "$parts" = look ] || cp "$build/libgrosiwo_http.so" "$build/libgrosiwo_print.so" "$build/verozize" "$prog/"
 "$build/docs/manual/manual_sample_household" "$work/dokumenty" "$(date +%Y)" "$((10#$(date +%m)))" >/dev/null
 mv "$work/dokumenty/dane.edt" "$work/dokumenty/rodzaje.edt" "$prog/"
 
-Xvfb "$display" -screen 0 1100x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-DISPLAY="$display" openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-export DISPLAY="$display"
+# A virtual screen with a window manager: display, size.
+screen() {
+  Xvfb "$1" -screen 0 "$2"x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+  DISPLAY="$1" openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+  export DISPLAY="$1"
+}
+[ "$parts" = look ] || screen "$display" 1100x800
 export QT_QPA_PLATFORM=xcb
 
 mkdir -p "$out"
@@ -49,13 +62,14 @@ shot() {
   step
   window=$(xdotool getactivewindow)
   import -frame -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -strip -colors 128 "PNG8:$out/$name.png"
+  convert "$work/shot.png" -strip -colors 128 "PNG8:${shot_dir:-$out}/$name.png"
   echo "  $name.png"
 }
 
 start() {
   # Polish number formats, whatever the machine's own locale.
-  (cd "$work" && LC_NUMERIC=pl_PL.UTF-8 "$prog/$1" "${@:2}" >/dev/null 2>&1) &
+  # exec: the pid kept is the program's, so stopping it ends the program.
+  (cd "$work" && LC_NUMERIC=pl_PL.UTF-8 exec "$prog/$1" "${@:2}" >/dev/null 2>&1) &
   pids+=($!)
   step 2.5
 }
@@ -67,6 +81,7 @@ stop_last() {
   step 0.5
 }
 
+if [ "$parts" != look ]; then
 echo "First start, no database:"
 start grosiwo
 shot porada-dnia
@@ -148,4 +163,44 @@ click 30 138
 click 240 250
 shot verozize-analiza
 stop_last
+fi
+
+# The main views in one look: the name's prefix, then the environment.
+views=(glowne-menu rozchod bilans stan-budzetu wykres)
+look_pass() {
+  local prefix=$1
+  shift
+  echo "The household, $prefix:"
+  (cd "$work" && exec env "$@" LC_NUMERIC=pl_PL.UTF-8 "$prog/grosiwo" "$work/dokumenty/dom.gwb" \
+     >/dev/null 2>&1) &
+  pids+=($!)
+  step 3
+  key Escape
+  key Escape
+  shot "$prefix-glowne-menu"
+  key ctrl+F4
+  shot "$prefix-rozchod"
+  key ctrl+F2
+  shot "$prefix-bilans"
+  key ctrl+F3
+  shot "$prefix-stan-budzetu"
+  key ctrl+F10
+  key alt+r
+  shot "$prefix-wykres"
+  key Escape
+  stop_last
+}
+second="${MANUAL_LOOK_DISPLAY:-:$(( ${display#:} + 1 ))}"
+screen "$second" 1650x1200
+shot_dir="$work"  # only the pictures side by side go into the manual
+printf '[OPTIONS]\r\nPokazujPoradeDnia=0\r\n' >"$prog/grosiwo.ini"
+look_pass jasny GTK_THEME=Adwaita
+look_pass ciemny GTK_THEME=Adwaita:dark
+look_pass 150 GTK_THEME=Adwaita QT_SCALE_FACTOR=1.5
+for view in "${views[@]}"; do
+  convert "$work/jasny-$view.png" "$work/ciemny-$view.png" "$work/150-$view.png" \
+    -background white -gravity north +append -strip -colors 192 \
+    "PNG8:$out/wyglad-$view.png"
+  echo "  wyglad-$view.png"
+done
 echo "Pictures written to $out"

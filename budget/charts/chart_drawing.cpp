@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/amount.h"
+
 namespace budget {
 namespace {
 
@@ -12,93 +14,104 @@ constexpr int kBarStep = 18;
 
 int nearestPixel(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-std::vector<ChartPoint> dotGrid(int columns, int left, double columnStep, int rows,
-                                double rowStep) {
-  std::vector<ChartPoint> dots;
-  dots.reserve(static_cast<std::size_t>(columns * rows));
-  for (int k = 0; k < columns; ++k) {
-    for (int j = 0; j < rows; ++j) {
-      dots.push_back({nearestPixel(left + columnStep * k), nearestPixel(kChartTop + rowStep * j)});
-    }
-  }
-  return dots;
-}
+constexpr int kChartLeft = kFirstPointX - 4;
+constexpr int kChartRight = 604;
 
 std::vector<ChartLine> timeTicks(const TimeChart& chart) {
   std::vector<ChartLine> ticks;
-  for (int j = 0; j <= 10; ++j) {
-    const int y = kChartTop + 30 * j;
-    ticks.push_back({{57, y}, {59, y}});
+  for (int k = 0; k <= chart.scale.steps; ++k) {
+    const int y = chartY(k * chart.scale.step, chart.scale.top());
+    ticks.push_back({{kChartLeft - 3, y}, {kChartLeft, y}});
   }
-  // Year ticks run on past the window's edge, where nobody sees them.
-  for (int i = 0; i <= 30; ++i) {
-    const int x = 61 + chart.step * i;
-    ticks.push_back({{x, 332}, {x, 335}});
+  for (int n = 1; n <= chart.positions; ++n) {
+    const int x = positionX(chart, n);
+    ticks.push_back({{x, kChartZeroLine}, {x, kChartZeroLine + 4}});
   }
   return ticks;
 }
 
-// The line starts at position 1 and runs straight from one non-zero point
-// to the next, always ending at position N (on the zero line when N has no
-// value).
+std::vector<ChartLine> gridLines(const TimeChart& chart) {
+  std::vector<ChartLine> lines;
+  for (int k = 1; k <= chart.scale.steps; ++k) {
+    const int y = chartY(k * chart.scale.step, chart.scale.top());
+    lines.push_back({{kChartLeft, y}, {kChartRight, y}});
+  }
+  return lines;
+}
+
+bool hasValueAboveZero(const TimeChart& chart, ChartSeries series) {
+  const ChartValues& values = chart.values(series);
+  return std::any_of(values.begin(), values.begin() + chart.positions,
+                     [](double value) { return value > 0.0; });
+}
+
+// Values below zero stay on the zero line: the scale starts at 0.
 SeriesTrace trace(const TimeChart& chart, ChartSeries series) {
   SeriesTrace trace;
   trace.series = series;
   const ChartValues& values = chart.values(series);
   for (int n = 1; n <= chart.positions; ++n) {
     const double value = values[static_cast<std::size_t>(n - 1)];
-    const bool nonZero = value > 0.0;
-    if (!nonZero && n != 1 && n != chart.positions) continue;
     const int x = positionX(chart, n);
-    const int y = nonZero ? chartY(value, chart.maximum) : kChartZeroLine;
+    const int y = value > 0.0 ? chartY(value, chart.scale.top()) : kChartZeroLine;
     trace.line.push_back({x, y});
-    if (nonZero) trace.squares.push_back({x - 2, y - 3, x + 4, y + 3});
+    if (value > 0.0) trace.squares.push_back({x - 3, y - 3, x + 3, y + 3});
   }
   return trace;
 }
 
 }  // namespace
 
-int chartY(double value, double maximum) {
-  return kChartZeroLine - nearestPixel(value / maximum * kChartHeight);
+int chartY(double value, double top) {
+  return kChartZeroLine - nearestPixel(value / top * kChartHeight);
 }
 
 int positionX(const TimeChart& chart, int position) {
   return kFirstPointX + chart.step * (position - 1);
 }
 
-TimeChartDrawing drawTimeChart(const TimeChart& chart, const SeriesFlags& ticked, bool grid) {
+TimeChartDrawing drawTimeChart(const TimeChart& chart, const SeriesFlags& ticked, bool grid,
+                               char decimalSeparator) {
   TimeChartDrawing drawing;
-  if (grid) {
-    drawing.gridDots = chart.yearly ? dotGrid(23, 61, 24, 21, 15) : dotGrid(31, 61, 18, 41, 7.5);
-  }
-  drawing.ticks = timeTicks(chart);
-  if (!(chart.maximum > 0.0)) return drawing;
+  if (chart.scale.steps == 0) return drawing;
   for (int s = 0; s < kChartSeriesCount; ++s) {
-    if (ticked[static_cast<std::size_t>(s)]) {
-      drawing.traces.push_back(trace(chart, static_cast<ChartSeries>(s)));
+    const auto series = static_cast<ChartSeries>(s);
+    if (ticked[static_cast<std::size_t>(s)] && hasValueAboveZero(chart, series)) {
+      drawing.traces.push_back(trace(chart, series));
     }
+  }
+  if (drawing.empty()) return drawing;
+  if (grid) drawing.gridLines = gridLines(chart);
+  drawing.ticks = timeTicks(chart);
+  for (int k = 0; k <= chart.scale.steps; ++k) {
+    const double value = k * chart.scale.step;
+    drawing.marks.push_back({chartY(value, chart.scale.top()),
+                             scaleLabel(value, chart.scale, decimalSeparator)});
   }
   return drawing;
 }
 
 int barX(int place) { return 48 + kBarStep * place; }
 
-GroupChartDrawing drawGroupChart(const GroupChart& chart, int page, bool grid) {
+GroupChartDrawing drawGroupChart(const GroupChart& chart, int page, bool grid,
+                                 char decimalSeparator) {
   GroupChartDrawing drawing;
   if (grid) {
-    for (int p = 1; p <= kGroupsPerPage; ++p) {
-      drawing.gridColumns.push_back({barX(p), kChartTop, barX(p) + kBarWidth, kChartZeroLine});
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+      const int y = kChartZeroLine - 30 * tenth;
+      drawing.gridLines.push_back({{barX(1) - 4, y}, {barX(kGroupsPerPage) + kBarWidth + 4, y}});
     }
-    drawing.gridDots = dotGrid(274, 61, 2, 21, 15);
   }
   if (!(chart.total > 0.0)) return drawing;
   for (int p = 1; p <= kGroupsPerPage; ++p) {
-    const double sum = chart.totals[static_cast<std::size_t>(p - 1 + page * kGroupsPerPage)].sum;
-    const int top = std::max(kChartTop, chartY(sum, chart.total));
-    if (top < kChartZeroLine) {
-      drawing.bars.push_back({barX(p), top, barX(p) + kBarWidth, kChartZeroLine});
-    }
+    const GroupTotal& group = chart.totals[static_cast<std::size_t>(p - 1 + page * kGroupsPerPage)];
+    if (!(group.sum > 0.0)) continue;
+    const int top = std::clamp(chartY(group.sum, chart.total), kChartTop, kChartZeroLine - 1);
+    std::string name(group.name.view());
+    name.erase(name.find_last_not_of(' ') + 1);
+    drawing.bars.push_back({{barX(p), top, barX(p) + kBarWidth, kChartZeroLine},
+                            p,
+                            name + "  " + common::formatAmount(group.sum, decimalSeparator)});
   }
   return drawing;
 }

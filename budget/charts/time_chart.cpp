@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/amount.h"
 #include "common/cp1250.h"
 
 namespace budget {
@@ -64,21 +63,24 @@ int chartDaysInMonth(int month, int year) {
 TimeChart computeMonthChart(const PeriodData& period, const DateRange& span,
                             const SeriesFlags& ticked) {
   TimeChart chart;
-  chart.axisText = axisText(kChartPositions, 2);
   chart.caption = common::cp("Oś pozioma: kolejne dni analizowanego miesiąca");
   const auto from = common::splitDateText(span.from);
+  chart.axisText = axisText(kChartPositions, 2);
   if (!from) return chart;
   const std::string_view fromText = span.from.view();
   chart.title = common::cp("Zestawienie miesięczne danych za miesiąc: ") +
                 std::string(fromText.substr(3, 2)) + "." + std::string(fromText.substr(6, 4));
   const int base = from->year * 10000 + from->month * 100;
   const int days = chartDaysInMonth(from->month, from->year);
+  chart.positions = days;
+  chart.axisText = axisText(days, 2);
   addRows(period, chart, [base, days](const LedgerEntry& row) {
     const std::optional<int> key = dateKey(row.date);
     const int day = key ? *key - base : 0;
     return day >= 1 && day <= days ? day : 0;
   });
   chart.maximum = scaleMaximum(chart, ticked);
+  chart.scale = niceScale(chart.maximum);
   return chart;
 }
 
@@ -99,21 +101,15 @@ TimeChart computeYearChart(const PeriodData& period, const DateRange& span,
     return date && date->year == year && date->month >= 1 && date->month <= 12 ? date->month : 0;
   });
   chart.maximum = scaleMaximum(chart, ticked);
+  chart.scale = niceScale(chart.maximum);
   return chart;
 }
 
-ValueLabels::ValueLabels(char decimalSeparator) : decimalSeparator_(decimalSeparator) {
-  for (int j = 0; j < kValueLabelCount; ++j) {
-    texts_[static_cast<std::size_t>(j)] = common::formatAmount(100 - 10 * j, decimalSeparator);
-  }
-}
-
-void ValueLabels::update(double maximum) {
-  if (!(maximum > 0.0)) return;
-  for (int j = 0; j < kValueLabelCount - 1; ++j) {
-    texts_[static_cast<std::size_t>(j)] =
-        common::formatAmount(maximum * (10 - j) / 10.0, decimalSeparator_);
-  }
+double TimeChart::total(ChartSeries which) const {
+  const ChartValues& all = values(which);
+  double sum = 0.0;
+  for (int n = 0; n < positions; ++n) sum += all[static_cast<std::size_t>(n)];
+  return sum;
 }
 
 }  // namespace budget

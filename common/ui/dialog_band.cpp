@@ -2,12 +2,17 @@
 
 #include <QLabel>
 
+#include "common/ui/bold_font.h"
+#include "common/ui/palette_roles.h"
+
 namespace common::ui {
 
 QLabel* dialogBand(const QString& text) {
   auto* band = new QLabel(text);
   band->setObjectName("naglowek");
-  band->setStyleSheet("background: black; color: white; font-weight: bold; padding: 6px;");
+  useBandColours(band);
+  makeBold(band);
+  band->setMargin(6);
   return band;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The black band with a bold white caption across the top of the program's
-// dialogs (object name "naglowek").
+// The band with a bold caption across the top of the program's
+// dialogs (object name "naglowek"), in the palette's highlight colours.
 
 #include <QString>
 

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
+#include "common/ui/palette_roles.h"
+
 namespace common::ui {
 
 SilverHeader::SilverHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -13,14 +15,13 @@ SilverHeader::SilverHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
 void SilverHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   if (!rect.isValid()) return;
   painter->save();
-  painter->fillRect(rect, QColor(0xc0, 0xc0, 0xc0));
-  painter->setPen(QColor(0x80, 0x80, 0x80));
+  painter->fillRect(rect, headerBackground(palette()));
+  painter->setPen(headerLine(palette()));
   painter->drawLine(rect.topRight(), rect.bottomRight());
   painter->drawLine(rect.bottomLeft(), rect.bottomRight());
   QStyleOptionHeader option;
   initStyleOptionForIndex(&option, logicalIndex);
   option.rect = rect.adjusted(0, 0, -1, -1);
-  option.palette.setColor(QPalette::ButtonText, Qt::black);
   style()->drawControl(QStyle::CE_HeaderLabel, &option, painter, this);
   painter->restore();
 }

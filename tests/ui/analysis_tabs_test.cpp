@@ -26,7 +26,9 @@
 #include "budget/data/session.h"
 #include "common/cp1250.h"
 #include "common/ui/date_field.h"
+#include "common/ui/palette_roles.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/ledger_rows.h"
 #include "tests/support/scripted_messages.h"
 
 using namespace budget;
@@ -38,8 +40,8 @@ QString cell(AnalysisGrid* grid, int row, int column, int role = Qt::DisplayRole
   return grid->model()->index(row, column).data(role).toString();
 }
 
-QColor textColour(AnalysisGrid* grid, int row, int column) {
-  return grid->model()->index(row, column).data(Qt::ForegroundRole).value<QBrush>().color();
+bool drawnAsWarning(AnalysisGrid* grid, int row, int column) {
+  return grid->model()->index(row, column).data(common::ui::kWarningRole).toBool();
 }
 
 QStringList clipboardLines() { return QApplication::clipboard()->text().split('\n'); }
@@ -95,9 +97,9 @@ class AnalysisTabsTest : public QObject {
     QCOMPARE(cell(grid, 1, 1), QString("250,00 "));
     QCOMPARE(cell(grid, 1, 2), QString("1 "));
     QCOMPARE(cell(grid, 2, 1), QString("-150,00 "));
-    QCOMPARE(textColour(grid, 2, 1), QColor(Qt::red));
-    QCOMPARE(textColour(grid, 0, 1), QColor(Qt::black));
-    QCOMPARE(textColour(grid, 2, 2), QColor(Qt::black));
+    QVERIFY(drawnAsWarning(grid, 2, 1));
+    QVERIFY(!drawnAsWarning(grid, 0, 1));
+    QVERIFY(!drawnAsWarning(grid, 2, 2));
     QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QString("ilość elementów"));
 
     tab.dayField()->setText("");  // blanks left in the field: nothing counts
@@ -108,7 +110,8 @@ class AnalysisTabsTest : public QObject {
   }
 
   // The grid paints the texts itself: a selected row shows its texts in the
-  // highlight's text colour, except a red value, which stays red.
+  // highlight's text colour, except a negative value, which stays red (dark
+  // enough to read on the highlight).
   void selectedRowKeepsItsRedValueRed() {
     add(LedgerKind::Przychod, "01-03-2011", 100.0);
     add(LedgerKind::Rozchod, "15-03-2011", 250.0, 1);
@@ -127,7 +130,9 @@ class AnalysisTabsTest : public QObject {
       }
       return count;
     };
-    const auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 90; };
+    const auto red = [](const QColor& c) {
+      return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+    };
     const QColor highlightText = grid->palette().color(QPalette::HighlightedText);
     const auto highlighted = [&](const QColor& c) { return c == highlightText; };
     QCOMPARE(cell(grid, 2, 1), QString("-150,00 "));
@@ -314,11 +319,7 @@ class AnalysisTabsTest : public QObject {
   }
 
   void add(LedgerKind kind, const char* date, double amount, int code = 0) {
-    LedgerEntry row;
-    row.date = date;
-    row.amount = amount;
-    row.code = static_cast<std::uint8_t>(code);
-    session_->period().ledger(kind).append(row);
+    testing_support::appendRow(session_->period(), kind, date, amount, code);
   }
 
   const GroupNames& names() const { return session_->db().groupNames; }

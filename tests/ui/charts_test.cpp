@@ -1,7 +1,8 @@
 // The "Wykresy" tab and its chart windows: the first showing, the lists and
 // date fields that select their chart, the enabling rules, which window
-// "Rysuj" opens, and the charts rendered to images, checked pixel by pixel
-// where the bars, squares, lines and grid must land.
+// "Rysuj" opens, and the charts rendered to images: the bars in their own
+// colours, the line through the days of the month, "Brak danych", and the
+// chart following the window's size.
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -22,16 +23,13 @@
 #include "budget/data/session.h"
 #include "common/ui/date_field.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/ledger_rows.h"
 #include "tests/support/modal_dialogs.h"
 
 using namespace budget;
 using budget::ui::ChartsTab;
 
 namespace {
-
-const QColor kYellow(255, 255, 0);
-const QColor kGrey(128, 128, 128);
-const QColor kRed(255, 0, 0);
 
 QImage picture(QWidget* canvas) { return canvas->grab().toImage(); }
 
@@ -138,53 +136,35 @@ class ChartsTest : public QObject {
     QCOMPARE(title, QString("Prognoza na okres od 15-03-2011 do 15-03-2011"));
   }
 
-  // A group with half the total: a yellow bar 15 pixels wide from y = 180
-  // down to the zero line, at x = 48 + 18 p.
-  void groupBarsLandAtThreePixelsPerPercent() {
+  // Each group's bar has its own colour, 3 pixels per percent of the total
+  // at the chart's own size; a larger window draws the same chart larger.
+  void groupBarsInTheirOwnColoursFollowTheWindowSize() {
     add(LedgerKind::Rozchod, "02-03-2011", 50.0, 1);
     add(LedgerKind::Rozchod, "03-03-2011", 25.0, 2);
     add(LedgerKind::Rozchod, "04-03-2011", 25.0, 2);
     ui::Twykres2 window(',');
-    window.prepare(session_->period(), session_->db().groupNames, kMarch, false);
-    const QImage image = picture(window.canvas());
-    for (const int p : {1, 2}) {
-      const int x = 48 + 18 * p;
-      QCOMPARE(pixel(image, x, 180), kYellow);
-      QCOMPARE(pixel(image, x + 14, 329), kYellow);
-      QVERIFY(pixel(image, x, 179) != kYellow);
-      QVERIFY(pixel(image, x, 330) != kYellow);
-      QVERIFY(pixel(image, x + 15, 200) != kYellow);
-      QVERIFY(pixel(image, x - 1, 200) != kYellow);
-    }
-    QCOMPARE(pixel(image, 48 + 18 * 3, 300), QColor(Qt::white));
-
-    // On a screen of twice the density every pixel of the chart is two.
-    QImage dense(window.canvas()->size() * 2, QImage::Format_RGB32);
-    dense.setDevicePixelRatio(2);
-    window.canvas()->render(&dense);
-    QCOMPARE(pixel(dense, 2 * 66, 2 * 180), kYellow);
-    QCOMPARE(pixel(dense, 2 * 81 - 1, 2 * 330 - 1), kYellow);
-    QVERIFY(pixel(dense, 2 * 66 - 1, 2 * 180) != kYellow);
-    QVERIFY(pixel(dense, 2 * 66, 2 * 180 - 1) != kYellow);
-    QVERIFY(pixel(dense, 2 * 81, 2 * 200) != kYellow);
-  }
-
-  void gridColumnsOnlyWithGridLines() {
-    add(LedgerKind::Rozchod, "02-03-2011", 50.0, 1);
-    ui::Twykres2 window(',');
     window.prepare(session_->period(), session_->db().groupNames, kMarch, true);
-    const QImage grid = picture(window.canvas());
-    const int x3 = 48 + 18 * 3;
-    QCOMPARE(pixel(grid, x3, 100), kGrey);
-    QCOMPARE(pixel(grid, x3 + 14, 329), kGrey);
-    QCOMPARE(pixel(grid, x3 + 15, 100), QColor(Qt::white));
-    QCOMPARE(pixel(grid, x3 + 1, 45), QColor(Qt::black));  // a dot over the column
-    QCOMPARE(pixel(grid, 66, 31), kYellow);                // the bar covers its column
+    window.canvas()->resize(ui::kCanvasWidth, ui::kCanvasHeight);
+    const QImage image = picture(window.canvas());
+    const QColor first = ui::GroupChartCanvas::barColour(1);
+    const QColor second = ui::GroupChartCanvas::barColour(2);
+    QVERIFY(first != second);
+    QCOMPARE(pixel(image, 66 + 7, 320), first);
+    QCOMPARE(pixel(image, 84 + 7, 320), second);
+    QCOMPARE(pixel(image, 66 + 3, 185), first);  // the bar of 50 % reaches y = 180
+    QVERIFY(pixel(image, 66 + 3, 175) != first);
+    QCOMPARE(pixel(image, 102 + 7, 320), window.canvas()->palette().color(QPalette::Base));
 
-    window.prepare(session_->period(), session_->db().groupNames, kMarch, false);
-    const QImage plain = picture(window.canvas());
-    QCOMPARE(pixel(plain, x3, 100), QColor(Qt::white));
-    QCOMPARE(pixel(plain, x3 + 1, 45), QColor(Qt::white));
+    QVERIFY(window.minimumSize() != window.maximumSize());  // the window can be resized
+    window.resize(1300, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.canvas()->width() > ui::kCanvasWidth + 300);
+    const QImage large = picture(window.canvas());
+    const QPoint inFirst = window.canvas()->toSurface(QPointF(66 + 7, 320)).toPoint();
+    QCOMPARE(large.pixelColor(inFirst), first);
+    const QPoint aboveFirst = window.canvas()->toSurface(QPointF(66 + 7, 170)).toPoint();
+    QVERIFY(large.pixelColor(aboveFirst) != first);
   }
 
   // ">>" shows groups 31-60 in the same places and turns into "<<"; the page
@@ -195,14 +175,16 @@ class ChartsTest : public QObject {
     add(LedgerKind::Planowanie, "03-03-2011", 500.0, kDoneGroupCode);
     ui::Twykres1 window(',');
     window.prepare(session_->period(), session_->db().groupNames, kMarch, false);
+    window.canvas()->resize(ui::kCanvasWidth, ui::kCanvasHeight);
+    const QColor first = ui::GroupChartCanvas::barColour(1);
     QCOMPARE(window.pageButton()->text(), QString(">>"));
-    QCOMPARE(pixel(picture(window.canvas()), 66, 256), kYellow);
-    QVERIFY(pixel(picture(window.canvas()), 66, 254) != kYellow);
+    QCOMPARE(pixel(picture(window.canvas()), 66 + 3, 260), first);  // 25 %
+    QVERIFY(pixel(picture(window.canvas()), 66 + 3, 200) != first);
 
     window.pageButton()->click();
     QCOMPARE(window.pageButton()->text(), QString("<<"));
-    QCOMPARE(pixel(picture(window.canvas()), 66, 105), kYellow);
-    QVERIFY(pixel(picture(window.canvas()), 66, 104) != kYellow);
+    QCOMPARE(pixel(picture(window.canvas()), 66 + 3, 200), first);  // group 31: 75 %
+    QVERIFY(pixel(picture(window.canvas()), 66 + 3, 95) != first);
 
     window.prepare(session_->period(), session_->db().groupNames, kMarch, false);
     QCOMPARE(window.page(), 1);
@@ -236,42 +218,43 @@ class ChartsTest : public QObject {
              QString("Bilans na okres od 01-03-2011 do 31-03-2011"));
   }
 
-  // One day with the whole maximum: a square around (x, 30) at x = 60 + 18
-  // (d - 1), the line down to the zero line at position 31.
-  void monthChartSquareLineAndGrid() {
+  // April has 30 days: the line runs from day 1 through the day with the
+  // amount to day 30 and no further; the legend shows the series' sum.
+  void monthChartRunsThroughTheDaysOfItsMonth() {
     add(LedgerKind::Rozchod, "10-04-2011", 200.0, 1);
     ui::Twykrespaint window(',');
     window.prepare(session_->period(), monthRequest(false));
+    window.canvas()->resize(ui::kCanvasWidth, ui::kCanvasHeight);
     const QImage image = picture(window.canvas());
-    const int x = 60 + 18 * 9;
-    QCOMPARE(pixel(image, x + 1, 30), QColor(Qt::white));  // inside the square
-    QCOMPARE(pixel(image, x - 2, 30), kRed);               // its left edge
-    QCOMPARE(pixel(image, x + 4, 30), kRed);               // its right edge
-    QCOMPARE(pixel(image, x + 1, 27), kRed);               // its top edge
-    QCOMPARE(pixel(image, 600, 330), kRed);                // the line ends on day 31
-    QCOMPARE(pixel(image, 60, 330), kRed);                 // and starts on day 1
-    QCOMPARE(pixel(image, 79, 38), QColor(Qt::white));     // no grid
-    QCOMPARE(pixel(image, 57, 60), QColor(Qt::black));     // a tick of the value axis
-    QCOMPARE(window.labels().texts()[0], std::string("200,00"));
-
-    window.prepare(session_->period(), monthRequest(true));
-    const QImage grid = picture(window.canvas());
-    QCOMPARE(pixel(grid, 79, 38), QColor(Qt::black));
-    QCOMPARE(pixel(grid, 79, 39), QColor(Qt::white));
+    const auto redNear = [&](int x, int y) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QColor c = pixel(image, x + dx, y + dy);
+          if (c.red() > 200 && c.green() < 120 && c.blue() < 120) return true;
+        }
+      }
+      return false;
+    };
+    QVERIFY(redNear(60, 330));            // day 1, on the zero line
+    QVERIFY(redNear(60 + 18 * 9 - 3, 30));  // the square of day 10 at the top of the scale
+    QVERIFY(redNear(60 + 18 * 29, 330));  // day 30
+    QVERIFY(!redNear(60 + 18 * 30 + 6, 330));  // nothing past the month's end
+    QVERIFY(!window.canvas()->showsNoData());
+    QCOMPARE(window.legendSum(0)->text(), QString("200,00"));
+    QCOMPARE(window.legendSum(1)->text(), QString());  // income is not on the chart
   }
 
-  void emptyMonthKeepsThePreviousLabels() {
+  // A month without data says so, rather than keeping the previous axis.
+  void emptyMonthSaysThereIsNoData() {
     add(LedgerKind::Rozchod, "10-04-2011", 500.0, 1);
     add(LedgerKind::Przychod, "10-05-2011", 900.0);  // not ticked: no data for May
     ui::Twykrespaint window(',');
-    QCOMPARE(window.labels().texts()[0], std::string("100,00"));
     window.prepare(session_->period(), monthRequest(true));
-    QCOMPARE(window.labels().texts()[0], std::string("500,00"));
+    QVERIFY(!window.canvas()->showsNoData());
     ui::TimeChartRequest may = monthRequest(true);
     may.span = {"01-05-2011", "31-05-2011"};
     window.prepare(session_->period(), may);
-    QCOMPARE(window.labels().texts()[0], std::string("500,00"));
-    QCOMPARE(window.labels().texts()[5], std::string("250,00"));
+    QVERIFY(window.canvas()->showsNoData());
     QCOMPARE(window.findChild<QLabel*>("tytul")->text(),
              QString("Zestawienie miesięczne danych za miesiąc: 05.2011"));
   }
@@ -296,11 +279,7 @@ class ChartsTest : public QObject {
   }
 
   void add(LedgerKind kind, const char* date, double amount, int code = 0) {
-    LedgerEntry row;
-    row.date = date;
-    row.amount = amount;
-    row.code = static_cast<std::uint8_t>(code);
-    session_->period().ledger(kind).append(row);
+    testing_support::appendRow(session_->period(), kind, date, amount, code);
   }
 
   testing_support::FixedFormats fixed_;

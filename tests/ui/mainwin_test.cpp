@@ -354,6 +354,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.size(), QSize(790, 580));
   }
 
+  // Closing the program keeps the window's size, place and maximised state
+  // for the next start.
+  void windowReopensAsItWasLeft() {
+    std::ofstream(dir_.path() / "grosiwo.ini")
+        << "[OPTIONS]\r\npytajOostatniaBaze=0\r\nPokazujPoradeDnia=0\r\n"
+           "pytajPrzedZamknieciem=0\r\n[REOPEN]\r\nF1=/nie/ma.gwb\r\n";
+    const QRect placed(12, 16, 770, 560);
+    {
+      budget::ui::Tmain window(setup());
+      window.show();
+      window.setGeometry(placed);
+      QApplication::processEvents();
+      QVERIFY(window.close());
+    }
+    {
+      budget::ui::Tmain window(setup());
+      QCOMPARE(window.geometry(), placed);
+      window.showAtStart();
+      QVERIFY(!window.isMaximized());
+      window.showMaximized();
+      QApplication::processEvents();
+      QVERIFY(window.close());
+    }
+    budget::ui::Tmain window(setup());
+    window.showAtStart();
+    QApplication::processEvents();
+    QVERIFY(window.isMaximized());
+    QCOMPARE(window.normalGeometry(), placed);
+  }
+
   // After a database was closed the notebook stays, hidden.
   void anotherTabWithoutDatabaseReturnsToTheMainMenu() {
     const std::string folder = dir_.dir() + "zamknieta/";

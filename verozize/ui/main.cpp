@@ -7,6 +7,7 @@
 #include "common/clock.h"
 #include "common/command_line.h"
 #include "common/program_folders.h"
+#include "common/ui/desktop_palette.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/program_modules.h"
 #include "verozize/ui/single_instance.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   if (request.exitCode) return *request.exitCode;
 
   common::ui::GuardedApplication app(argc, argv);
+  common::ui::followDesktopColourScheme();
   app.setApplicationName("Verozize 2.0");
   app.setWindowIcon(QIcon(QStringLiteral(":/icons/verozize.svg")));
   QTranslator qtTranslations;

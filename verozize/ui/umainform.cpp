@@ -19,8 +19,10 @@
 
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
+#include "common/ui/bold_font.h"
 #include "common/ui/grid_wheel.h"
 #include "common/ui/guarded_application.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/print_routines.h"
 #include "common/ui/qtext.h"
 #include "common/ui/message_dialogs.h"
@@ -77,7 +79,9 @@ TmainForm::TmainForm(std::filesystem::path folder, const common::Formats& format
 
   auto* strip = new QLabel("Grosiwo Max    Rejestr stanów licznikowych");
   strip->setObjectName("pasek");
-  strip->setStyleSheet("background: black; color: white; font-weight: bold; padding: 8px;");
+  common::ui::useBandColours(strip);
+  common::ui::makeBold(strip);
+  strip->setMargin(8);
   auto* gridArea = new QWidget;
   gridArea->setObjectName("obszar");
   auto* gridLayout = new QVBoxLayout(gridArea);

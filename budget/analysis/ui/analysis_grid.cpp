@@ -14,6 +14,7 @@
 #include "budget/analysis/grid_text.h"
 #include "budget/ledgers/grid_layout.h"
 #include "common/ui/column_widths.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/silver_header.h"
 
 namespace budget::ui {
@@ -22,8 +23,9 @@ namespace {
 // Paints a cell as the style paints an item, except that the text is drawn
 // with plain drawText: the style lays out every cell's text anew, which costs
 // several times as much, and a tab's first showing paints every visible cell.
-// Selected cells take the system highlight colours, except that a cell with
-// a red text keeps it red.
+// Selected cells take the system highlight colours; a negative value is
+// drawn in the warning colour that reads on the cell's background, selected
+// or not.
 class AnalysisCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,23 +54,18 @@ class AnalysisCellDelegate : public QStyledItemDelegate {
                      textRect.width(), lineHeight);
     painter->save();
     painter->setFont(cell.font);
-    painter->setPen(
-        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QColor background =
+        cell.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+    painter->setPen(index.data(common::ui::kWarningRole).toBool()
+                        ? common::ui::warningColourOn(background, selected ? 3.0 : 4.5)
+                        : cell.palette.color(group, selected ? QPalette::HighlightedText
+                                                             : QPalette::Text));
     painter->setClipRect(cell.rect);
     painter->drawText(
         line,
         int(cell.displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine,
         metrics.elidedText(text, cell.textElideMode, textRect.width()));
     painter->restore();
-  }
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    if (foreground.canConvert<QBrush>() && foreground.value<QBrush>().color() == Qt::red) {
-      option->palette.setColor(QPalette::HighlightedText, Qt::red);
-    }
   }
 };
 

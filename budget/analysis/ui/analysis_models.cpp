@@ -1,18 +1,14 @@
 #include "budget/analysis/ui/analysis_models.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QFont>
 
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
 namespace {
 
 using common::ui::toQt;
-
-// The grids' light 3-D background.
-const QColor kGridColour(0xE3, 0xE3, 0xE3);
 
 // Column 0 is left-aligned with an optional leading blank; every other
 // column is right-aligned with one trailing blank.
@@ -24,10 +20,6 @@ QVariant cellData(const std::string& text, int column, bool leadingBlank, int ro
     case Qt::TextAlignmentRole:
       return QVariant::fromValue<Qt::Alignment>(Qt::AlignVCenter |
                                                 (column == 0 ? Qt::AlignLeft : Qt::AlignRight));
-    case Qt::BackgroundRole:
-      return QBrush(kGridColour);
-    case Qt::ForegroundRole:
-      return QBrush(Qt::black);
     default:
       return {};
   }
@@ -104,8 +96,8 @@ QVariant BudgetStatusModel::data(const QModelIndex& index, int role) const {
     bold.setBold(true);
     return bold;
   }
-  if (role == Qt::ForegroundRole && index.column() == 1 && showsNegative(text, decimalSeparator_)) {
-    return QBrush(Qt::red);
+  if (role == common::ui::kWarningRole) {
+    return index.column() == 1 && showsNegative(text, decimalSeparator_);
   }
   return cellData(text, index.column(), true, role);
 }

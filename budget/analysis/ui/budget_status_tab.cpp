@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,18 +75,20 @@ QWidget* BudgetStatusTab::buildHeader() {
   periodName_ = readOnlyField(QStringLiteral("stanokres"),
                               QStringLiteral("Nazwa otwartego okresu księgowania"), header);
 
-  auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(0, 0, 0, 0);
-  const auto labelled = [&](const QString& text, QWidget* field, int stretch) {
+  // Two rows, so that a long owner name shows whole beside the day and the
+  // period at any window width.
+  auto* rows = new QGridLayout(header);
+  rows->setContentsMargins(0, 0, 0, 0);
+  const auto labelled = [&](const QString& text, QWidget* field, int row, int column, int span) {
     auto* label = new QLabel(text, header);
     label->setBuddy(field);
-    row->addWidget(label);
-    row->addWidget(field, stretch);
+    rows->addWidget(label, row, column);
+    rows->addWidget(field, row, column + 1, 1, span);
   };
-  labelled(QStringLiteral("Stan budżetu na dzień:"), day_, 0);
-  row->addSpacing(12);
-  labelled(QStringLiteral("Użytkownik:"), owner_, 1);
-  labelled(QStringLiteral("Bieżący okres księgowania:"), periodName_, 1);
+  labelled(QStringLiteral("Stan budżetu na dzień:"), day_, 0, 0, 1);
+  labelled(QStringLiteral("Bieżący okres księgowania:"), periodName_, 0, 2, 1);
+  labelled(QStringLiteral("Użytkownik:"), owner_, 1, 0, 3);
+  rows->setColumnStretch(3, 1);
   return header;
 }
 

@@ -12,12 +12,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "budget/analysis/grid_text.h"
 #include "budget/analysis/ui/analysis_grid.h"
 #include "budget/analysis/ui/analysis_models.h"
 #include "budget/analysis/ui/range_dialogs.h"
 #include "common/date_text.h"
+#include "common/ui/bold_font.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -60,6 +63,11 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 constexpr const char* kPrintHint = "Otwiera panel wydruku wskazanych danych";
 constexpr int kRowHeight = 15;
 constexpr int kSidePanelWidth = 230;
+
+// The panel's width at the usual font, wider where the font is larger.
+int sidePanelWidth(const QWidget* widget) {
+  return std::max(kSidePanelWidth, widget->fontMetrics().averageCharWidth() * 33);
+}
 
 const GroupTabSpec kBalanceSpec = {
     false,
@@ -138,7 +146,8 @@ GroupAnalysisTab::GroupAnalysisTab(const GroupTabSpec& spec, Session& session,
   sideScroll->setFrameShape(QFrame::NoFrame);
   sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sideScroll->setWidget(buildSidePanel(spec));
-  sideScroll->setFixedWidth(kSidePanelWidth + sideScroll->verticalScrollBar()->sizeHint().width());
+  sideScroll->setFixedWidth(sidePanelWidth(this) +
+                            sideScroll->verticalScrollBar()->sizeHint().width());
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(grid_, 1);
   layout->addWidget(sideScroll);
@@ -163,7 +172,7 @@ QLineEdit* GroupAnalysisTab::addField(QVBoxLayout* column, const char* name, con
 
 QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
   auto* panel = new QWidget(this);
-  panel->setFixedWidth(kSidePanelWidth);
+  panel->setFixedWidth(sidePanelWidth(this));
   // Tight spacing: at the window's initial size the whole panel, down to
   // "Drukuj" and "Pomoc", fits beside the grid without scrolling.
   auto* column = new QVBoxLayout(panel);
@@ -174,7 +183,8 @@ QWidget* GroupAnalysisTab::buildSidePanel(const GroupTabSpec& spec) {
   kind_ = new QLabel(utf8(spec.initialKind), kindBox);
   kind_->setObjectName(utf8(spec.kindLabel));
   kind_->setAlignment(Qt::AlignCenter);
-  kind_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  common::ui::makeBold(kind_);
+  common::ui::useWarningText(kind_);
   auto* kindLayout = new QVBoxLayout(kindBox);
   kindLayout->setContentsMargins(4, 0, 4, 2);
   kindLayout->addWidget(kind_);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -22,9 +23,7 @@ using common::ui::toQt;
 QWidget* titleBand(const QString& caption, QWidget* parent) {
   auto* band = new QFrame(parent);
   band->setObjectName(QStringLiteral("band"));
-  band->setAutoFillBackground(true);
-  band->setStyleSheet(
-      QStringLiteral("#band { background-color: black; } QLabel { color: white; }"));
+  common::ui::useBandColours(band);
   auto* picture = new QLabel(band);
   picture->setPixmap(band->style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(24, 24));
   auto* text = new QLabel(caption, band);
@@ -54,7 +53,7 @@ RangeDialog::RangeDialog(const common::Formats& formats, const QString& objectNa
   setWindowTitle(windowCaption);
   auto* strip = new QFrame(this);
   strip->setFixedWidth(14);
-  strip->setStyleSheet(QStringLiteral("background-color: grey;"));
+  common::ui::useStripColours(strip);
   auto* ok = new QPushButton(QStringLiteral("&OK"), this);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);

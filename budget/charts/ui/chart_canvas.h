@@ -1,9 +1,8 @@
 #pragma once
-// The fixed-size drawing surfaces of the chart windows. Each draws what the
-// core placed, in device-independent pixels with antialiasing off, so every
-// dot and edge lands on the pixel the core gave it, also on a high-DPI
-// screen. The chart window puts its surface at the top left of its client
-// area, so the surface's coordinates are the window's.
+// The drawing surfaces of the chart windows. Each draws what the core
+// placed in the chart's drawing space of 620 × 356, stretched evenly to the
+// surface's size (so the chart follows a resized or maximised window),
+// antialiased, in the palette's base and text colours.
 
 #include <QColor>
 #include <QWidget>
@@ -26,17 +25,22 @@ class ChartCanvas : public QWidget {
 
  public:
   explicit ChartCanvas(QWidget* parent = nullptr);
+  QSize sizeHint() const override { return {kCanvasWidth, kCanvasHeight}; }
+  // Where a point of the drawing space lands on the surface.
+  QPointF toSurface(const QPointF& point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   virtual void paint(QPainter& painter) const = 0;
-  // The texts left of the axis, right-aligned, one centred on each of the
-  // eleven ticks from the top (y = 30) down to the zero line.
-  void paintValueLabels(QPainter& painter,
-                        const std::array<QString, kValueLabelCount>& labels) const;
-  // The numbers of the axis text, each centred under its position.
+  // The axis numbers, each centred under its position.
   void paintAxisNumbers(QPainter& painter, const std::string& axisText, double firstCentre,
                         double step) const;
+  // The labels left of the value axis, right-aligned, each centred on its height.
+  void paintMarks(QPainter& painter, const std::vector<ScaleMark>& marks) const;
+  void paintLines(QPainter& painter, const std::vector<ChartLine>& lines, const QColor& colour) const;
+
+ private:
+  double zoom() const;
 };
 
 // The month and year charts.
@@ -46,8 +50,9 @@ class TimeChartCanvas : public ChartCanvas {
  public:
   using ChartCanvas::ChartCanvas;
   void show(const TimeChart& chart, const TimeChartDrawing& drawing,
-            const std::array<QColor, kChartSeriesCount>& colours,
-            const std::array<std::string, kValueLabelCount>& labels);
+            const std::array<QColor, kChartSeriesCount>& colours);
+  // "Brak danych" is shown instead of the chart.
+  bool showsNoData() const { return drawing_.empty(); }
 
  protected:
   void paint(QPainter& painter) const override;
@@ -56,7 +61,6 @@ class TimeChartCanvas : public ChartCanvas {
   TimeChart chart_;
   TimeChartDrawing drawing_;
   std::array<QColor, kChartSeriesCount> colours_;
-  std::array<QString, kValueLabelCount> labels_;
 };
 
 // The bars of the balance and forecast charts.
@@ -66,11 +70,15 @@ class GroupChartCanvas : public ChartCanvas {
  public:
   using ChartCanvas::ChartCanvas;
   void show(const GroupChartDrawing& drawing, const std::string& axisText);
+  // The fill of the bar at place p (1..30): neighbours always differ.
+  static QColor barColour(int place);
 
  protected:
   void paint(QPainter& painter) const override;
 
  private:
+  void paintBarLabel(QPainter& painter, const GroupBar& bar) const;
+
   GroupChartDrawing drawing_;
   std::string axisText_;
 };

@@ -47,10 +47,6 @@ QVariant GroupChartModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(columnAlignment(column));
-    case Qt::BackgroundRole:
-      return QBrush(Qt::white);
-    case Qt::ForegroundRole:
-      return QBrush(Qt::black);
     default:
       return {};
   }

@@ -14,6 +14,7 @@
 #include "budget/charts/ui/group_chart_model.h"
 #include "common/ui/grid_wheel.h"
 #include "common/ui/qtext.h"
+#include "common/ui/silver_header.h"
 
 namespace budget::ui {
 namespace {
@@ -48,7 +49,10 @@ GroupChartWindow::GroupChartWindow(bool forecast, char decimalSeparator, QWidget
   auto* root = new QGridLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
-  root->addWidget(canvas_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  root->addWidget(canvas_, 0, 0);
+  root->setRowStretch(0, 1);
+  root->setColumnStretch(0, 1);
   auto* tableBox = new QVBoxLayout;
   tableBox->setContentsMargins(0, kMargin, kMargin, 0);
   tableBox->addWidget(table_);
@@ -60,7 +64,6 @@ GroupChartWindow::GroupChartWindow(bool forecast, char decimalSeparator, QWidget
   bottom->addWidget(title_);
   bottom->addLayout(chartButtons(this, [this] { emit helpRequested(); }));
   root->addLayout(bottom, 2, 0, 1, 2);
-  root->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QTableView* GroupChartWindow::buildTable() {
@@ -72,10 +75,8 @@ QTableView* GroupChartWindow::buildTable() {
   table->verticalHeader()->hide();
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  table->setHorizontalHeader(new common::ui::SilverHeader(table));
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table->horizontalHeader()->setStyleSheet(
-      QStringLiteral("QHeaderView::section { background-color: silver; color: black; "
-                     "border: 1px solid grey; }"));
   int width = 2 * table->frameWidth();
   for (int column = 0; column < kGroupChartColumns; ++column) {
     table->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
@@ -122,7 +123,7 @@ void GroupChartWindow::turnPage() {
 
 void GroupChartWindow::showPage() {
   next_->setText(toQt(pageButtonCaption(page_)));
-  canvas_->show(drawGroupChart(chart_, page_, grid_), groupAxisText(page_));
+  canvas_->show(drawGroupChart(chart_, page_, grid_, decimalSeparator_), groupAxisText(page_));
 }
 
 Twykres2::Twykres2(char decimalSeparator, QWidget* parent)

@@ -24,15 +24,15 @@ QLabel* legendSquare(const char* objectName) {
 }
 
 void paintSquare(QLabel* square, const QColor& colour) {
-  square->setStyleSheet(
-      QStringLiteral("background-color: %1; border: 1px solid black;").arg(colour.name()));
+  square->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid palette(text);")
+                            .arg(colour.name()));
 }
 
 }  // namespace
 
 Twykrespaint::Twykrespaint(char decimalSeparator, QWidget* parent)
     : QDialog(parent),
-      labels_(decimalSeparator),
+      decimalSeparator_(decimalSeparator),
       canvas_(new TimeChartCanvas(this)),
       title_(chartTitlePanel()),
       caption_(chartText(QString(), "ospozioma")) {
@@ -42,7 +42,10 @@ Twykrespaint::Twykrespaint(char decimalSeparator, QWidget* parent)
   auto* root = new QGridLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
-  root->addWidget(canvas_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  root->addWidget(canvas_, 0, 0);
+  root->setRowStretch(0, 1);
+  root->setColumnStretch(0, 1);
   root->addWidget(buildLegend(), 0, 1);
   root->addWidget(caption_, 1, 0);
   auto* bottom = new QVBoxLayout;
@@ -51,7 +54,6 @@ Twykrespaint::Twykrespaint(char decimalSeparator, QWidget* parent)
   bottom->addWidget(title_);
   bottom->addLayout(chartButtons(this, [this] { emit helpRequested(); }));
   root->addLayout(bottom, 2, 0, 1, 2);
-  root->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* Twykrespaint::buildLegend() {
@@ -61,11 +63,15 @@ QWidget* Twykrespaint::buildLegend() {
   column->addWidget(chartText(QStringLiteral("Legenda:")));
   const char* const texts[] = {"Wydatki", "Przychody", "Wydatki planowane"};
   const char* const names[] = {"legenda1", "legenda2", "legenda3"};
+  const char* const sumNames[] = {"suma1", "suma2", "suma3"};
   for (std::size_t s = 0; s < legendSquares_.size(); ++s) {
     legendSquares_[s] = legendSquare(names[s]);
+    legendSums_[s] = chartText(QString(), sumNames[s]);
+    legendSums_[s]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* row = new QHBoxLayout;
     row->addWidget(legendSquares_[s]);
     row->addWidget(chartText(QString::fromUtf8(texts[s])), 1);
+    row->addWidget(legendSums_[s]);
     column->addLayout(row);
   }
   column->addSpacing(16);
@@ -77,14 +83,17 @@ QWidget* Twykrespaint::buildLegend() {
 void Twykrespaint::prepare(const PeriodData& period, const TimeChartRequest& request) {
   const TimeChart chart = request.yearly ? computeYearChart(period, request.span, request.ticked)
                                          : computeMonthChart(period, request.span, request.ticked);
-  labels_.update(chart.maximum);
   std::array<QColor, kChartSeriesCount> colours;
   for (std::size_t s = 0; s < colours.size(); ++s) {
     colours[s] = toQColor(request.colours[s]);
     paintSquare(legendSquares_[s], colours[s]);
+    // Only the series drawn carry a sum; the others are not on the chart.
+    const double sum = chart.total(static_cast<ChartSeries>(s));
+    legendSums_[s]->setText(request.ticked[s] ? toQt(legendAmount(sum, decimalSeparator_))
+                                              : QString());
   }
-  canvas_->show(chart, drawTimeChart(chart, request.ticked, request.grid), colours,
-                labels_.texts());
+  canvas_->show(chart, drawTimeChart(chart, request.ticked, request.grid, decimalSeparator_),
+                colours);
   title_->setText(toQt(chart.title));
   caption_->setText(toQt(chart.caption));
 }

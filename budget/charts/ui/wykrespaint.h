@@ -1,7 +1,7 @@
 #pragma once
 // Twykrespaint: the month or year chart of expenses, income and planned
-// expenses, with its legend. Created once; its vertical labels keep their
-// last values for the run.
+// expenses, with its legend and each series' sum. Created once; it can be
+// resized and maximised, and the chart follows its size.
 
 #include <QDialog>
 
@@ -33,7 +33,8 @@ class Twykrespaint : public QDialog {
   void prepare(const PeriodData& period, const TimeChartRequest& request);
 
   TimeChartCanvas* canvas() const { return canvas_; }
-  const ValueLabels& labels() const { return labels_; }
+  // The sum beside series s in the legend.
+  QLabel* legendSum(std::size_t s) const { return legendSums_[s]; }
 
  signals:
   void helpRequested();
@@ -41,11 +42,12 @@ class Twykrespaint : public QDialog {
  private:
   QWidget* buildLegend();
 
-  ValueLabels labels_;
+  const char decimalSeparator_;
   TimeChartCanvas* canvas_;
   QLabel* title_;
   QLabel* caption_;
   std::array<QLabel*, kChartSeriesCount> legendSquares_{};
+  std::array<QLabel*, kChartSeriesCount> legendSums_{};
 };
 
 }  // namespace budget::ui

@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/date_field.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/list_popup.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -23,7 +25,7 @@ namespace budget::ui {
 QFrame* greyStrip() {
   auto* strip = new QFrame;
   strip->setFixedWidth(14);
-  strip->setStyleSheet("background: #808080;");
+  common::ui::useStripColours(strip);
   return strip;
 }
 
@@ -96,7 +98,8 @@ EntryDialog::EntryDialog(const common::Formats& formats, const EntryDialogTexts&
   date_->setToolTip(texts.dateHint);
   amount_->setObjectName("wartosc");
   amount_->setToolTip("Kwota w złotych");
-  amount_->setFixedWidth(90);
+  amount_->setFixedWidth(
+      std::max(90, amount_->fontMetrics().horizontalAdvance(QStringLiteral("9 999 999,99")) + 12));
 
   auto* ok = new QPushButton("&OK");
   connect(ok, &QPushButton::clicked, this, &EntryDialog::confirm);

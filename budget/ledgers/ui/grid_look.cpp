@@ -47,9 +47,8 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   QFont font = grid->font();
   font.setPointSize(8);
   grid->setFont(font);
+  // The grid keeps the palette's base and text colours, light or dark.
   QPalette palette = grid->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-  palette.setColor(QPalette::Text, Qt::black);
   // Selected rows keep the highlight colour when the window loses the focus.
   for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
@@ -60,6 +59,7 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setShowGrid(true);
   grid->setWordWrap(false);
+  grid->setTabKeyNavigation(false);  // Tab leaves the grid for the side buttons
   grid->setTextElideMode(Qt::ElideNone);
   grid->setCornerButtonEnabled(false);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);

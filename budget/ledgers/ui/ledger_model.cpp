@@ -1,7 +1,5 @@
 #include "budget/ledgers/ui/ledger_model.h"
 
-#include <QBrush>
-#include <QColor>
 
 #include "budget/ledgers/ledger_texts.h"
 #include "common/ui/qtext.h"
@@ -75,10 +73,6 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
       return common::ui::toQt(columnTitle(kind_, section));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
-    case Qt::BackgroundRole:
-      return QBrush(QColor(0xC0, 0xC0, 0xC0));  // silver
-    case Qt::ForegroundRole:
-      return QBrush(Qt::black);
     default:
       return {};
   }

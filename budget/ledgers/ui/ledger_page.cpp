@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -35,9 +35,13 @@ constexpr int kPanelWidth = 124;
 
 // A flat button of the side panel with its caption at the left, drawn here:
 // a style sheet on each of the seven pages' 84 buttons held about 0.9 MB.
+// Like a tool button it shows its frame while the mouse is over it or it is
+// pressed, and a focus frame when Tab brings it the focus.
 class PanelButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  explicit PanelButton(const QString& caption) : QPushButton(caption) {
+    setAttribute(Qt::WA_Hover);
+  }
 
   QSize sizeHint() const override {
     const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
@@ -48,9 +52,18 @@ class PanelButton : public QPushButton {
  protected:
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (isDown() || underMouse()) {
+      QStyleOption panel;
+      panel.initFrom(this);
+      panel.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+      painter.drawPrimitive(QStyle::PE_PanelButtonTool, panel);
+    }
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(2, 2, -2, -2);
+      painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     painter.drawItemText(rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
                          isEnabled(), text(), QPalette::ButtonText);
@@ -68,7 +81,7 @@ QPushButton* panelButton(const LedgerButtonSpec& spec) {
   button->setToolTip(spec.hint);
   button->setStatusTip(spec.hint);
   button->setFlat(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -113,12 +126,13 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
 
 QWidget* LedgerPage::buildButtonPanel(const LedgerPageSpec& spec) {
   auto* panel = new QWidget;
-  panel->setFixedWidth(kPanelWidth);
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(1);
+  int width = kPanelWidth;  // wider where a larger font needs it
   for (const LedgerButtonSpec& buttonSpec : spec.buttons) {
     QPushButton* button = panelButton(buttonSpec);
+    width = std::max(width, button->sizeHint().width());
     const LedgerButton which = buttonSpec.button;
     connect(button, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
     buttons_[which] = button;
@@ -128,7 +142,8 @@ QWidget* LedgerPage::buildButtonPanel(const LedgerPageSpec& spec) {
 
   auto* countBox = new QFrame;
   countBox->setFrameShape(QFrame::StyledPanel);
-  countBox->setStyleSheet("QFrame { background-color: #d4d0c8; }");
+  countBox->setBackgroundRole(QPalette::Button);
+  countBox->setAutoFillBackground(true);
   auto* countLayout = new QVBoxLayout(countBox);
   countLayout->setContentsMargins(6, 4, 6, 6);
   countLayout->addWidget(new QLabel("Ilość danych"));
@@ -138,9 +153,9 @@ QWidget* LedgerPage::buildButtonPanel(const LedgerPageSpec& spec) {
   count_->setFocusPolicy(Qt::NoFocus);
   count_->setToolTip(spec.countHint);
   count_->setStatusTip(spec.countHint);
-  count_->setStyleSheet("QLineEdit { background-color: white; }");
   countLayout->addWidget(count_);
   column->addWidget(countBox);
+  panel->setFixedWidth(width);
   return panel;
 }
 

@@ -5,6 +5,7 @@
 #include "budget/data/settings.h"
 #include "budget/mainwin/ui/mainwin.h"
 #include "common/command_line.h"
+#include "common/ui/desktop_palette.h"
 #include "common/ui/guarded_application.h"
 #include "common/ui/program_modules.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
 
   common::ui::GuardedApplication app(argc, argv);
   app.setApplicationName("Grosiwo 6.0 Max");
+  common::ui::followDesktopColourScheme();
   // The program speaks Polish, so Qt's own dialogs (file choosers) do too.
   QTranslator qtTranslations;
   if (qtTranslations.load(QLocale(QLocale::Polish), "qtbase", "_",

@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "budget/charts/expense_summary.h"
+#include "budget/charts/ui/expense_donut.h"
 #include "budget/data/session.h"
 #include "common/ui/bold_font.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -37,7 +41,7 @@ QFrame* rule() {
 
 }  // namespace
 
-MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
+MainMenuTab::MainMenuTab(const Session& session, char decimalSeparator, QWidget* parent)
     : QWidget(parent),
       session_(session),
       info_(new QFrame(this)),
@@ -49,21 +53,22 @@ MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
       biezacyokres_(new QComboBox),
       pierwszywpis_(readOnlyField("pierwszywpis")),
       ostatniwpis_(readOnlyField("ostatniwpis")),
-      okresNazwa_(new QLabel(this)) {
+      okresNazwa_(new QLabel(this)),
+      expenses_(new ExpenseDonut(decimalSeparator, this)) {
   setObjectName("glownemenu");
   info_->setObjectName("info");
   info_->setFrameShape(QFrame::StyledPanel);
   innedane_->setObjectName("innedane");
   innedane_->setReadOnly(true);
-  innedane_->setFixedHeight(60);
+  // Three lines of the current font, so that a larger font is not clipped.
+  const int frame = 2 * innedane_->frameWidth() + 2 * int(innedane_->document()->documentMargin());
+  innedane_->setFixedHeight(3 * innedane_->fontMetrics().lineSpacing() + frame);
   biezacyokres_->setObjectName("biezacyokres");
   okresNazwa_->setObjectName("OkresNazwa");
   // Font and colour set directly: a style sheet would bring Qt's style-sheet
   // machinery into the first paint of every database.
   common::ui::makeBold(okresNazwa_, 12);
-  QPalette namePalette = okresNazwa_->palette();
-  namePalette.setColor(QPalette::WindowText, Qt::red);
-  okresNazwa_->setPalette(namePalette);
+  common::ui::useWarningText(okresNazwa_);
 
   auto* title = new QLabel("Informacje o bazie:");
   common::ui::makeBold(title);
@@ -92,10 +97,14 @@ MainMenuTab::MainMenuTab(const Session& session, QWidget* parent)
   layout->addWidget(new QLabel("Wybierz okres księgowania do edycji:"));
   layout->addLayout(periodForm);
   layout->addWidget(note);
-  info_->setFixedWidth(520);
+  // The panel widens with the font, so that a 40-character owner name fits
+  // (with room for capitals and wide letters).
+  uzytkownik_->setMinimumWidth(uzytkownik_->fontMetrics().averageCharWidth() * 48);
+  info_->setMinimumWidth(520);
   info_->adjustSize();
 
   connect(options, &QPushButton::clicked, this, &MainMenuTab::optionsRequested);
+  connect(expenses_, &ExpenseDonut::balanceRequested, this, &MainMenuTab::balanceRequested);
   connect(biezacyokres_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (!filling_ && index >= 0) emit periodChosen(index + 1);
   });
@@ -119,7 +128,7 @@ void MainMenuTab::showDatabaseData() {
   ostatniwpis_->setText(toQt(current.modifiedDate()));
   okresNazwa_->setText(toQt(current.name));
   okresNazwa_->adjustSize();
-  placeInfoPanel();
+  showExpenses();
 }
 
 void MainMenuTab::fillPeriodList() {
@@ -145,6 +154,19 @@ void MainMenuTab::showNoData() {
   biezacyokres_->setEnabled(false);
   filling_ = false;
   okresNazwa_->clear();
+  expenses_->setSlices({});
+  placeInfoPanel();
+}
+
+// Rows change on other tabs; the chart is recomputed whenever this tab shows.
+void MainMenuTab::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (session_.databaseOpen) showExpenses();
+}
+
+void MainMenuTab::showExpenses() {
+  expenses_->setSlices(largestExpenseGroups(session_.period(), session_.db().groupNames));
+  placeInfoPanel();
 }
 
 void MainMenuTab::resizeEvent(QResizeEvent* event) {
@@ -152,14 +174,23 @@ void MainMenuTab::resizeEvent(QResizeEvent* event) {
   placeInfoPanel();
 }
 
-// The panel sits centred horizontally, a quarter of the free height down.
+// The panel sits centred horizontally, a quarter of the free height down;
+// with expenses to show, the panel and the chart centred under it share that
+// place where both fit, else the panel stands alone.
 void MainMenuTab::placeInfoPanel() {
   info_->adjustSize();
+  const QSize chart = expenses_->sizeHint();
+  constexpr int kGap = 12;
+  const int withChart = info_->height() + kGap + chart.height();
+  const bool chartShown = !expenses_->slices().empty() && withChart <= height();
   const int x = std::max(0, (width() - info_->width()) / 2);
-  const int y = std::max(0, (height() - info_->height()) / 4);
+  const int y = std::max(0, (height() - (chartShown ? withChart : info_->height())) / 4);
   info_->move(x, y);
   okresNazwa_->move(std::max(0, width() - okresNazwa_->width() - 12), 8);
   info_->show();
+  expenses_->setGeometry(std::max(0, (width() - chart.width()) / 2), y + info_->height() + kGap,
+                         chart.width(), chart.height());
+  expenses_->setVisible(chartShown);
 }
 
 }  // namespace budget::ui

@@ -1,6 +1,7 @@
 #pragma once
-// The "Główne menu" tab: the database information panel and the choice of
-// the accounting period to edit.
+// The "Główne menu" tab: the database information panel, the choice of the
+// accounting period to edit, and below them a small chart of the period's
+// expenses by group that opens "Bilans".
 
 #include <QWidget>
 
@@ -17,27 +18,33 @@ class Session;
 
 namespace budget::ui {
 
+class ExpenseDonut;
+
 class MainMenuTab : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MainMenuTab(const Session& session, QWidget* parent = nullptr);
+  MainMenuTab(const Session& session, char decimalSeparator, QWidget* parent = nullptr);
 
   // Refills every field from the session; "b.d." while no database is open.
   void showDatabaseData();
+  ExpenseDonut* expenseChart() const { return expenses_; }
 
  signals:
   void optionsRequested();
   // The user chose period `period` (1-based) in the period list.
   void periodChosen(int period);
+  void balanceRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void placeInfoPanel();
   void showNoData();
   void fillPeriodList();
+  void showExpenses();
 
   const Session& session_;
   QFrame* info_;
@@ -50,6 +57,7 @@ class MainMenuTab : public QWidget {
   QLineEdit* pierwszywpis_;
   QLineEdit* ostatniwpis_;
   QLabel* okresNazwa_;
+  ExpenseDonut* expenses_;
   bool filling_ = false;
 };
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -34,6 +33,7 @@
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
+#include "budget/mainwin/ui/window_memory.h"
 #include "budget/notebook/ui/notebook_commands.h"
 #include "budget/reports/ui/report_commands.h"
 #include "budget/trends/ui/trend_commands.h"
@@ -107,10 +107,6 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   // Every window and dialog of the program shows its icon; set here once, as
   // each decoding of the icon's four sizes costs a little of the start.
   QGuiApplication::setWindowIcon(programIcon());
-  resize(kInitialSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
   messages_ = std::make_unique<common::ui::QtMessageDialogs>(this);
   interaction_ = std::make_unique<QtLifecycleInteraction>(this, *messages_);
   // The file choosers start in the open database's folder.
@@ -124,6 +120,7 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   });
   settings_.path = setup_.folders.settingsFile();
   settings_.values = loadSettings(settings_.path);
+  openMaximised_ = placeMainWindow(this, settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   database_ = new DatabaseCommands(session_, formats_, *messages_, *lifecycle_, *this,
@@ -189,10 +186,11 @@ TporadaDnia& Tmain::tipOfTheDay() {
 void Tmain::ensureDataTabs() {
   if (ledgerTabs_) return;
   enteringTab_ = true;  // swapping pages must not run the tab-entry handler
-  mainMenuTab_ = new MainMenuTab(session_);
+  mainMenuTab_ = new MainMenuTab(session_, formats_.decimalSeparator());
   replaceTabPage(kMainMenuTab, mainMenuTab_);
   connect(mainMenuTab_, &MainMenuTab::optionsRequested, this,
           [this] { guarded([this] { database_->openDatabaseOptions(); }); });
+  connect(mainMenuTab_, &MainMenuTab::balanceRequested, this, [this] { showTab(kBalanceTab); });
   // A switch that failed on saving leaves the list on the period still loaded.
   connect(mainMenuTab_, &MainMenuTab::periodChosen, this, [this](int period) {
     if (!guarded([this, period] { lifecycle_->switchPeriod(period); })) showDatabaseData();
@@ -447,7 +445,11 @@ bool Tmain::guarded(const std::function<void()>& action) {
 }
 
 void Tmain::showAtStart() {
-  show();
+  if (openMaximised_) {
+    showMaximized();
+  } else {
+    show();
+  }
   if (setup_.commandLineDatabase) runFirstPaint();
 }
 
@@ -492,6 +494,7 @@ void Tmain::closeEvent(QCloseEvent* event) {
   bool mayClose = false;
   guarded([this, &mayClose] { mayClose = lifecycle_->prepareExit(); });
   if (mayClose) {
+    guarded([this] { rememberMainWindow(this, settings_.path); });
     event->accept();
   } else {
     event->ignore();

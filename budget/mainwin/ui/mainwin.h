@@ -130,6 +130,7 @@ class Tmain : public QMainWindow, public MainView {
   common::Formats formats_;
   Session session_;
   SettingsFile settings_;
+  bool openMaximised_ = false;  // the window was maximised when the program last ended
   std::unique_ptr<common::ui::QtMessageDialogs> messages_;
   std::unique_ptr<QtLifecycleInteraction> interaction_;
   std::unique_ptr<DatabaseLifecycle> lifecycle_;

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/ui/bold_font.h"
 #include "common/ui/dialog_buttons.h"
 #include "common/ui/dialog_band.h"
+#include "common/ui/palette_roles.h"
 
 namespace budget::ui {
 namespace {
@@ -13,7 +15,8 @@ namespace {
 QLabel* warningLabel(const char* name) {
   auto* label = new QLabel;
   label->setObjectName(name);
-  label->setStyleSheet("color: red; font-weight: bold;");
+  common::ui::makeBold(label);
+  common::ui::useWarningText(label);
   label->setTextFormat(Qt::PlainText);
   return label;
 }

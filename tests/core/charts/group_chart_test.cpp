@@ -98,33 +98,44 @@ GroupChart chartOf(std::initializer_list<std::pair<int, double>> sums) {
   return chart;
 }
 
-TEST(GroupChartDrawing, ThreePixelsPerPercentOnEachPage) {
-  const GroupChart chart = chartOf({{0, 50.0}, {4, 25.0}, {31, 25.0}});
-  const GroupChartDrawing first = drawGroupChart(chart, 0, false);
-  EXPECT_EQ(first.bars,
+std::vector<ChartBox> boxes(const GroupChartDrawing& drawing) {
+  std::vector<ChartBox> all;
+  for (const GroupBar& bar : drawing.bars) all.push_back(bar.box);
+  return all;
+}
+
+TEST(GroupChartDrawing, ThreePixelsPerPercentOnEachPageWithNameAndSum) {
+  GroupChart chart = chartOf({{0, 50.0}, {4, 25.0}, {31, 25.0}});
+  chart.totals[0].name = "MIESZKANIE";
+  chart.totals[4].name = "AUTO      ";
+  const GroupChartDrawing first = drawGroupChart(chart, 0, false, ',');
+  EXPECT_EQ(boxes(first),
             (std::vector<ChartBox>{{66, 180, 81, 330}, {48 + 18 * 5, 255, 48 + 18 * 5 + 15, 330}}));
-  const GroupChartDrawing second = drawGroupChart(chart, 1, false);
-  EXPECT_EQ(second.bars, (std::vector<ChartBox>{{48 + 18 * 2, 255, 48 + 18 * 2 + 15, 330}}));
-  EXPECT_TRUE(first.gridColumns.empty());
-  EXPECT_TRUE(first.gridDots.empty());
+  EXPECT_EQ(first.bars[0].label, "MIESZKANIE  50,00");
+  EXPECT_EQ(first.bars[1].label, "AUTO  25,00");
+  EXPECT_EQ(first.bars[1].place, 5);
+  const GroupChartDrawing second = drawGroupChart(chart, 1, false, ',');
+  EXPECT_EQ(boxes(second), (std::vector<ChartBox>{{48 + 18 * 2, 255, 48 + 18 * 2 + 15, 330}}));
+  EXPECT_TRUE(first.gridLines.empty());
 }
 
-TEST(GroupChartDrawing, NegativeGroupsGetNoBarAndBarsAboveAHundredPercentAreCut) {
-  const GroupChartDrawing drawing = drawGroupChart(chartOf({{0, 150.0}, {1, -50.0}}), 0, false);
-  EXPECT_EQ(drawing.bars, (std::vector<ChartBox>{{66, 30, 81, 330}}));
-  EXPECT_TRUE(drawGroupChart(chartOf({{0, 50.0}, {1, -50.0}}), 0, false).bars.empty());
-  EXPECT_TRUE(drawGroupChart(chartOf({{0, 50.0}, {1, -80.0}}), 0, false).bars.empty());
-  EXPECT_TRUE(drawGroupChart(chartOf({}), 0, true).bars.empty());
+// A group too small for a pixel keeps a hairline, so it is still seen.
+TEST(GroupChartDrawing, SmallGroupsKeepAHairlineNegativeOnesGetNoBarAndTallOnesAreCut) {
+  const GroupChartDrawing small = drawGroupChart(chartOf({{0, 10000.0}, {1, 0.5}}), 0, false, ',');
+  EXPECT_EQ(boxes(small), (std::vector<ChartBox>{{66, 30, 81, 330}, {84, 329, 99, 330}}));
+  const GroupChartDrawing drawing =
+      drawGroupChart(chartOf({{0, 150.0}, {1, -50.0}}), 0, false, ',');
+  EXPECT_EQ(boxes(drawing), (std::vector<ChartBox>{{66, 30, 81, 330}}));
+  EXPECT_TRUE(drawGroupChart(chartOf({{0, 50.0}, {1, -50.0}}), 0, false, ',').bars.empty());
+  EXPECT_TRUE(drawGroupChart(chartOf({{0, 50.0}, {1, -80.0}}), 0, false, ',').bars.empty());
+  EXPECT_TRUE(drawGroupChart(chartOf({}), 0, true, ',').bars.empty());
 }
 
-TEST(GroupChartDrawing, GridColumnsAndDots) {
-  const GroupChartDrawing drawing = drawGroupChart(chartOf({}), 1, true);
-  ASSERT_EQ(drawing.gridColumns.size(), 30u);
-  EXPECT_EQ(drawing.gridColumns[0], (ChartBox{66, 30, 81, 330}));
-  EXPECT_EQ(drawing.gridColumns[29], (ChartBox{48 + 18 * 30, 30, 48 + 18 * 30 + 15, 330}));
-  ASSERT_EQ(drawing.gridDots.size(), 274u * 21u);
-  EXPECT_EQ(drawing.gridDots[1], (ChartPoint{61, 45}));
-  EXPECT_EQ(drawing.gridDots.back(), (ChartPoint{61 + 2 * 273, 330}));
+TEST(GroupChartDrawing, GridLinesAtEveryTenPercent) {
+  const GroupChartDrawing drawing = drawGroupChart(chartOf({}), 1, true, ',');
+  ASSERT_EQ(drawing.gridLines.size(), 10u);
+  EXPECT_EQ(drawing.gridLines[0].from, (ChartPoint{62, 300}));
+  EXPECT_EQ(drawing.gridLines.back().to, (ChartPoint{48 + 18 * 30 + 19, 30}));
 }
 
 }  // namespace

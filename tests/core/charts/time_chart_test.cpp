@@ -1,6 +1,6 @@
 // The month and year charts: where rows land, what is left out, the scale
-// maximum, the texts, the vertical labels, and where the lines, squares,
-// dots and ticks are drawn.
+// maximum, the texts, the scale labels, and where the lines, squares, grid
+// lines and ticks are drawn.
 
 #include "budget/charts/time_chart.h"
 
@@ -43,7 +43,7 @@ TEST(MonthChart, RowsLandOnTheirDaysAndDoneRowsAreLeftOut) {
   const TimeChart chart = computeMonthChart(f.period(), monthOf("01-04-2011"), kAllTicked);
 
   EXPECT_FALSE(chart.yearly);
-  EXPECT_EQ(chart.positions, 31);
+  EXPECT_EQ(chart.positions, 30);
   EXPECT_EQ(at(chart, ChartSeries::Expenses, 1), 10.0);
   EXPECT_EQ(at(chart, ChartSeries::Expenses, 15), 25.0);
   EXPECT_EQ(at(chart, ChartSeries::Expenses, 30), 7.0);
@@ -57,9 +57,11 @@ TEST(MonthChart, RowsLandOnTheirDaysAndDoneRowsAreLeftOut) {
 
   EXPECT_EQ(common::cp1250ToUtf8(chart.title), "Zestawienie miesięczne danych za miesiąc: 04.2011");
   EXPECT_EQ(common::cp1250ToUtf8(chart.caption), "Oś pozioma: kolejne dni analizowanego miesiąca");
-  EXPECT_EQ(chart.axisText.size(), 31u * 2 + 30 * 2);
+  EXPECT_EQ(chart.axisText.size(), 30u * 2 + 29 * 2);
   EXPECT_EQ(chart.axisText.substr(0, 10), "01  02  03");
-  EXPECT_EQ(chart.axisText.substr(chart.axisText.size() - 6), "30  31");
+  EXPECT_EQ(chart.axisText.substr(chart.axisText.size() - 6), "29  30");
+  EXPECT_EQ(chart.total(ChartSeries::Expenses), 42.0);
+  EXPECT_EQ(chart.scale.top(), 300.0);
 }
 
 TEST(MonthChart, DaysInTheMonth) {
@@ -159,27 +161,6 @@ TEST(YearChart, SumsByMonthAndSkipsUnreadableDates) {
   EXPECT_EQ(chart.axisText.size(), 12u * 2 + 11 * 12);
 }
 
-TEST(ValueLabels, FollowTheMaximumAndKeepThePreviousTextsWithoutData) {
-  ValueLabels labels(',');
-  EXPECT_EQ(labels.texts()[0], "100,00");
-  EXPECT_EQ(labels.texts()[9], "10,00");
-  EXPECT_EQ(labels.texts()[10], "0,00");
-
-  labels.update(1234.5);
-  EXPECT_EQ(labels.texts()[0], "1234,50");
-  EXPECT_EQ(labels.texts()[1], "1111,05");
-  EXPECT_EQ(labels.texts()[5], "617,25");
-  EXPECT_EQ(labels.texts()[9], "123,45");
-  EXPECT_EQ(labels.texts()[10], "0,00");
-
-  const auto kept = labels.texts();
-  labels.update(0.0);
-  labels.update(-10.0);
-  EXPECT_EQ(labels.texts(), kept);
-
-  EXPECT_EQ(ValueLabels('.').texts()[10], "0.00");
-}
-
 TimeChart oneDayChart(int day, double value, const char* month = "01-04-2011") {
   PeriodFixture f;
   const std::string date = common::makeDateText(day, 4, 2011, '-').str();
@@ -187,68 +168,74 @@ TimeChart oneDayChart(int day, double value, const char* month = "01-04-2011") {
   return computeMonthChart(f.period(), monthOf(month), kAllTicked);
 }
 
-TEST(TimeChartDrawing, ASingleDayGetsASquareAndTheLineEndsAtPositionNOnTheZeroLine) {
-  const TimeChartDrawing drawing = drawTimeChart(oneDayChart(10, 50.0), kAllTicked, false);
-  ASSERT_EQ(drawing.traces.size(), 3u);
+// April has 30 positions; the line of a series runs through every day, a
+// day without rows on the zero line, and ends on day 30 at its own value.
+TEST(TimeChartDrawing, TheLineRunsThroughEveryDayOfTheMonth) {
+  const TimeChart chart = oneDayChart(10, 50.0);
+  const TimeChartDrawing drawing = drawTimeChart(chart, kAllTicked, false, ',');
+  ASSERT_EQ(drawing.traces.size(), 1u);  // income and planned are all zero: not drawn
   const SeriesTrace& expenses = drawing.traces[0];
   EXPECT_EQ(expenses.series, ChartSeries::Expenses);
+  ASSERT_EQ(expenses.line.size(), 30u);
+  EXPECT_EQ(expenses.line[0], (ChartPoint{60, 330}));
   const int x10 = 60 + 18 * 9;
-  EXPECT_EQ(expenses.line, (std::vector<ChartPoint>{{60, 330}, {x10, 30}, {600, 330}}));
-  EXPECT_EQ(expenses.squares, (std::vector<ChartBox>{{x10 - 2, 27, x10 + 4, 33}}));
-  // Income and planned are empty: flat on the zero line, no squares.
-  EXPECT_EQ(drawing.traces[1].line, (std::vector<ChartPoint>{{60, 330}, {600, 330}}));
-  EXPECT_TRUE(drawing.traces[2].squares.empty());
+  EXPECT_EQ(expenses.line[9], (ChartPoint{x10, 30}));  // 50 is the top of a scale of 5 × 10
+  EXPECT_EQ(expenses.line[29], (ChartPoint{60 + 18 * 29, 330}));
+  EXPECT_EQ(expenses.squares, (std::vector<ChartBox>{{x10 - 3, 27, x10 + 3, 33}}));
+  EXPECT_FALSE(drawing.empty());
+  EXPECT_EQ(drawing.ticks.size(), 11u + 30u);
 }
 
-TEST(TimeChartDrawing, FirstAndLastPointsWithValues) {
+TEST(TimeChartDrawing, YearPointsFollowTheScaleAndMonthsWithoutRowsStayAtZero) {
   PeriodFixture f;
   f.add(LedgerKind::Rozchod, "01-01-2011", 100.0, 1)
       .add(LedgerKind::Rozchod, "01-06-2011", 50.0, 1)
       .add(LedgerKind::Rozchod, "01-12-2011", 25.0, 1);
   const TimeChart chart = computeYearChart(f.period(), monthOf("01-01-2011"), kAllTicked);
-  const TimeChartDrawing drawing = drawTimeChart(chart, {true, false, false}, false);
+  const TimeChartDrawing drawing = drawTimeChart(chart, {true, false, false}, true, ',');
   ASSERT_EQ(drawing.traces.size(), 1u);
-  const int x6 = 60 + 48 * 5;
-  const int x12 = 60 + 48 * 11;
-  EXPECT_EQ(drawing.traces[0].line, (std::vector<ChartPoint>{{60, 30}, {x6, 180}, {x12, 255}}));
-  EXPECT_EQ(drawing.traces[0].squares,
-            (std::vector<ChartBox>{
-                {58, 27, 64, 33}, {x6 - 2, 177, x6 + 4, 183}, {x12 - 2, 252, x12 + 4, 258}}));
+  const auto& line = drawing.traces[0].line;
+  ASSERT_EQ(line.size(), 12u);
+  EXPECT_EQ(line[0], (ChartPoint{60, 30}));
+  EXPECT_EQ(line[1], (ChartPoint{108, 330}));
+  EXPECT_EQ(line[5], (ChartPoint{60 + 48 * 5, 180}));
+  EXPECT_EQ(line[11], (ChartPoint{60 + 48 * 11, 255}));
+  EXPECT_EQ(drawing.traces[0].squares.size(), 3u);
+  // A scale of 10 steps of 10: grid lines at each step above zero, labels from 0.
+  ASSERT_EQ(drawing.gridLines.size(), 10u);
+  EXPECT_EQ(drawing.gridLines[0].from.y, 300);
+  EXPECT_EQ(drawing.gridLines.back().to.y, 30);
+  ASSERT_EQ(drawing.marks.size(), 11u);
+  EXPECT_EQ(drawing.marks.front(), (ScaleMark{330, "0"}));
+  EXPECT_EQ(drawing.marks.back(), (ScaleMark{30, "100"}));
+  EXPECT_TRUE(drawTimeChart(chart, {true, false, false}, false, ',').gridLines.empty());
 }
 
-TEST(TimeChartDrawing, NothingButGridAndTicksWithoutData) {
+TEST(TimeChartDrawing, LargeAmountsGetRoundStepsWithThousandsApart) {
+  PeriodFixture f;
+  f.add(LedgerKind::Przychod, "10-03-2011", 4321.0).add(LedgerKind::Rozchod, "11-03-2011", 800.0, 1);
+  const TimeChart chart = computeMonthChart(f.period(), monthOf("01-03-2011"), kAllTicked);
+  const TimeChartDrawing drawing = drawTimeChart(chart, kAllTicked, false, ',');
+  EXPECT_EQ(chart.positions, 31);
+  ASSERT_EQ(drawing.marks.size(), 10u);  // 0 … 4 500 in steps of 500
+  EXPECT_EQ(drawing.marks[2].text, "1 000");
+  EXPECT_EQ(drawing.marks.back(), (ScaleMark{30, "4 500"}));
+  EXPECT_EQ(drawing.traces.size(), 2u);
+}
+
+// A month without data, or with only unticked or all-zero series, shows
+// "Brak danych" rather than an empty axis.
+TEST(TimeChartDrawing, NothingToDrawWithoutValuesAboveZero) {
   PeriodFixture f;
   const TimeChart empty = computeMonthChart(f.period(), monthOf("01-04-2011"), kAllTicked);
-  const TimeChartDrawing drawing = drawTimeChart(empty, kAllTicked, true);
-  EXPECT_TRUE(drawing.traces.empty());
-  EXPECT_EQ(drawing.ticks.size(), 11u + 31u);
-  EXPECT_FALSE(drawing.gridDots.empty());
-  // A series left out draws nothing even when it has values.
-  EXPECT_TRUE(drawTimeChart(oneDayChart(3, 10.0), {false, true, true}, false).traces.size() == 2);
-}
-
-TEST(TimeChartDrawing, GridDotsAndTicks) {
-  PeriodFixture f;
-  const TimeChart month = computeMonthChart(f.period(), monthOf("01-04-2011"), kAllTicked);
-  const TimeChartDrawing monthDrawing = drawTimeChart(month, kAllTicked, true);
-  ASSERT_EQ(monthDrawing.gridDots.size(), 31u * 41u);
-  // Columns of 41 dots, every 7.5 pixels, halves to the even pixel.
-  EXPECT_EQ(monthDrawing.gridDots[0], (ChartPoint{61, 30}));
-  EXPECT_EQ(monthDrawing.gridDots[1], (ChartPoint{61, 38}));
-  EXPECT_EQ(monthDrawing.gridDots[3], (ChartPoint{61, 52}));
-  EXPECT_EQ(monthDrawing.gridDots.back(), (ChartPoint{61 + 18 * 30, 330}));
-  EXPECT_TRUE(drawTimeChart(month, kAllTicked, false).gridDots.empty());
-  EXPECT_EQ(monthDrawing.ticks[0].from, (ChartPoint{57, 30}));
-  EXPECT_EQ(monthDrawing.ticks[10].to, (ChartPoint{59, 330}));
-  EXPECT_EQ(monthDrawing.ticks[11].from, (ChartPoint{61, 332}));
-  EXPECT_EQ(monthDrawing.ticks[12].to, (ChartPoint{79, 335}));
-
-  const TimeChart year = computeYearChart(f.period(), monthOf("01-01-2011"), kAllTicked);
-  const TimeChartDrawing yearDrawing = drawTimeChart(year, kAllTicked, true);
-  ASSERT_EQ(yearDrawing.gridDots.size(), 23u * 21u);
-  EXPECT_EQ(yearDrawing.gridDots[1], (ChartPoint{61, 45}));
-  EXPECT_EQ(yearDrawing.gridDots.back(), (ChartPoint{61 + 24 * 22, 330}));
-  EXPECT_EQ(yearDrawing.ticks[12].from, (ChartPoint{109, 332}));
+  EXPECT_TRUE(drawTimeChart(empty, kAllTicked, true, ',').empty());
+  EXPECT_TRUE(drawTimeChart(empty, kAllTicked, true, ',').marks.empty());
+  EXPECT_TRUE(drawTimeChart(oneDayChart(3, 10.0), {false, true, true}, true, ',').empty());
+  f.add(LedgerKind::Rozchod, "05-04-2011", -20.0, 1);
+  EXPECT_TRUE(
+      drawTimeChart(computeMonthChart(f.period(), monthOf("01-04-2011"), kAllTicked), kAllTicked,
+                    true, ',')
+          .empty());
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "budget/charts/ui/expense_donut.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+
+#include "budget/charts/chart_scale.h"
+#include "budget/charts/ui/chart_canvas.h"
+#include "common/ui/qtext.h"
+
+namespace budget::ui {
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kSquare = 10;
+
+// One decimal is enough for a share.
+QString percentText(double percent, char decimalSeparator) {
+  return QString::number(percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(decimalSeparator)) +
+         QStringLiteral(" %");
+}
+
+}  // namespace
+
+ExpenseDonut::ExpenseDonut(char decimalSeparator, QWidget* parent)
+    : QWidget(parent), decimalSeparator_(decimalSeparator) {
+  setObjectName(QStringLiteral("wydatkiGrup"));
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  const QString hint = QStringLiteral("Wydatki okresu według grup. Kliknij, aby otworzyć Bilans");
+  setToolTip(hint);
+  setStatusTip(hint);
+}
+
+void ExpenseDonut::setSlices(std::vector<ExpenseSlice> slices) {
+  slices_ = std::move(slices);
+  updateGeometry();
+  update();
+}
+
+int ExpenseDonut::lineHeight() const { return fontMetrics().height() + 2; }
+
+int ExpenseDonut::ringSize() const {
+  return std::max(120, lineHeight() * static_cast<int>(std::max<std::size_t>(slices_.size(), 1)));
+}
+
+QSize ExpenseDonut::sizeHint() const {
+  const int legendWidth = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34 + kSquare;
+  return {ringSize() + legendWidth + 4 * kMargin, ringSize() + 2 * kMargin};
+}
+
+void ExpenseDonut::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+  if (slices_.empty()) return;
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const int ring = ringSize();
+  const QRectF circle(kMargin, kMargin, ring, ring);
+  const double thickness = ring * 0.22;
+  int start = 90 * 16;  // from twelve o'clock, clockwise
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    const int span = -static_cast<int>(std::lround(slices_[i].percent / 100.0 * 360 * 16));
+    painter.setPen(QPen(GroupChartCanvas::barColour(static_cast<int>(i) + 1), thickness,
+                        Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(circle.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2),
+                    start, span);
+    start += span;
+  }
+  // The legend: a square of the slice's colour, its name, sum and share.
+  const int left = kMargin * 3 + ring;
+  const int line = lineHeight();
+  const QFontMetrics metrics = fontMetrics();
+  const int nameWidth = metrics.horizontalAdvance(QLatin1Char('M')) * 10;
+  const int sumWidth = metrics.horizontalAdvance(QLatin1Char('0')) * 13;
+  const int top = kMargin + (ring - line * static_cast<int>(slices_.size())) / 2;
+  for (std::size_t i = 0; i < slices_.size(); ++i) {
+    const int y = top + line * static_cast<int>(i);
+    painter.fillRect(QRect(left, y + (line - kSquare) / 2, kSquare, kSquare),
+                     GroupChartCanvas::barColour(static_cast<int>(i) + 1));
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect row(left + kSquare + kMargin, y, width(), line);
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, common::ui::toQt(slices_[i].name));
+    painter.drawText(QRect(row.left() + nameWidth, y, sumWidth, line), Qt::AlignRight | Qt::AlignVCenter,
+                     common::ui::toQt(legendAmount(slices_[i].sum, decimalSeparator_)));
+    painter.drawText(QRect(row.left() + nameWidth + sumWidth, y, sumWidth * 2 / 3, line),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     percentText(slices_[i].percent, decimalSeparator_));
+  }
+}
+
+void ExpenseDonut::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit balanceRequested();
+  }
+}
+
+void ExpenseDonut::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->key() == Qt::Key_Space) {
+    emit balanceRequested();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace budget::ui

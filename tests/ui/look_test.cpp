@@ -1,0 +1,307 @@
+// How the windows are drawn on the desktop: colours taken from a light and a
+// dark palette, negative values in a warning colour that reads on both, and
+// no caption or field text cut off when the desktop scales by one and a half
+// (this executable runs with QT_SCALE_FACTOR=1.5).
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTextDocument>
+#include <QtTest>
+#include <memory>
+
+#include "budget/analysis/ui/analysis_grid.h"
+#include "budget/analysis/ui/budget_status_tab.h"
+#include "budget/analysis/ui/group_analysis_tab.h"
+#include "budget/analysis/ui/range_dialogs.h"
+#include "budget/charts/ui/expense_donut.h"
+#include "budget/data/session.h"
+#include "budget/ledgers/ui/entry_dialog.h"
+#include "budget/ledgers/ui/ledger_model.h"
+#include "budget/ledgers/ui/ledger_page.h"
+#include "budget/mainwin/ui/main_menu_tab.h"
+#include "common/cp1250.h"
+#include "common/ui/desktop_palette.h"
+#include "common/ui/dialog_band.h"
+#include "common/ui/palette_roles.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/ledger_rows.h"
+#include "tests/support/scripted_messages.h"
+
+using namespace budget;
+
+namespace {
+
+// The colour of a cell's text: of the pixels unlike the background, the one
+// that stands out from it most. The cell is in the widget's coordinates, the
+// image in the screen's pixels.
+QColor textColourIn(const QImage& image, const QRect& cell, const QColor& background) {
+  QColor best = background;
+  double bestContrast = 1.0;
+  const double ratio = image.devicePixelRatio();
+  const QRect pixels(QPoint(int(cell.left() * ratio), int(cell.top() * ratio)),
+                     QPoint(int(cell.right() * ratio), int(cell.bottom() * ratio)));
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      const double contrast = common::ui::contrastRatio(pixel, background);
+      if (contrast > bestContrast) {
+        bestContrast = contrast;
+        best = pixel;
+      }
+    }
+  }
+  return best;
+}
+
+bool reddish(const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
+
+// Every caption, field text and button of `root` that the widget cannot
+// show whole, by name and text.
+QStringList clippedTexts(const QWidget* root) {
+  QStringList clipped;
+  const auto report = [&](const QWidget* w, const QString& text) {
+    clipped << QStringLiteral("%1 \"%2\" (%3 px)").arg(w->metaObject()->className(), text).arg(w->width());
+  };
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(root) || w->width() <= 0) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      if (label->text().isEmpty() || label->wordWrap()) continue;
+      if (label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width() >
+          label->contentsRect().width() - 2 * label->margin())
+        report(w, label->text());
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
+      if (field->fontMetrics().horizontalAdvance(field->text()) + 8 > field->width())
+        report(w, field->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+        report(w, button->text());
+    } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) {
+      const int lines = memo->document()->lineCount();
+      if (lines * memo->fontMetrics().lineSpacing() > memo->viewport()->height())
+        report(w, memo->toPlainText());
+    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+      if (box->fontMetrics().horizontalAdvance(box->title()) + 12 > box->width())
+        report(w, box->title());
+    }
+  }
+  return clipped;
+}
+
+}  // namespace
+
+class LookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  }
+
+  void init() {
+    session_ = std::make_unique<Session>();
+    BudgetDatabase& db = session_->db();
+    resetGroupNames(db.groupNames);
+    db.ownerName = common::cp("Wiesława Brzęczyszczykiewicz-Konstantynopolitańska");
+    db.otherData = common::cp("ul. Długa 15 m. 27\r\n00-950 Warszawa\r\ntel. 22 123 45 67");
+    db.periodCount = 1;
+    db.periodEntry(1).name = "Rok 2011";
+    db.periodEntry(1).dates = "01-01-2011brak";
+    session_->currentPeriod = 1;
+    session_->databaseOpen = true;
+    add(LedgerKind::Przychod, "01-03-2011", 100.0);
+    add(LedgerKind::Rozchod, "15-03-2011", 250.0, 1);
+  }
+
+  void desktopDarkPreference() {
+    struct Case {
+      const char* theme;
+      const char* settings;
+      bool dark;
+    };
+    const Case cases[] = {
+        {"Adwaita:dark", "", true},
+        {"Arc-Dark", "", true},
+        {"Adwaita", "[Settings]\ngtk-application-prefer-dark-theme=1\n", false},
+        {"", "[Settings]\ngtk-application-prefer-dark-theme = true\n", true},
+        {"", "[Settings]\ngtk-application-prefer-dark-theme=0\n", false},
+        {"", "[Settings]\ngtk-theme-name=Adwaita-dark\n", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+      QVERIFY2(common::ui::desktopPrefersDark(c.theme, c.settings) == c.dark, c.theme);
+    }
+  }
+
+  void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+  void negativeValuesReadInBothPalettes_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << common::ui::darkPalette();
+  }
+
+  // "C. Saldo konta" is -150,00: drawn in red that stands out 4.5 times
+  // from the grid's background, and 3 times from the highlight when
+  // selected, while the other values keep the palette's text colour.
+  void negativeValuesReadInBothPalettes() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
+    tab.resize(760, 520);
+    tab.show();
+    tab.recompute();
+    ui::AnalysisGrid* grid = tab.grid();
+    const auto cellRect = [&](int row, int column) {
+      return grid->visualRect(grid->model()->index(row, column));
+    };
+    const QColor base = palette.color(QPalette::Base);
+    QImage image = grid->viewport()->grab().toImage();
+    const QColor negative = textColourIn(image, cellRect(2, 1), base);
+    QVERIFY(reddish(negative));
+    QVERIFY2(common::ui::contrastRatio(negative, base) >= 4.5, qPrintable(negative.name()));
+    const QColor positive = textColourIn(image, cellRect(1, 1), base);  // row 0 starts selected
+    QVERIFY(!reddish(positive));
+    QVERIFY2(common::ui::contrastRatio(positive, base) >= 4.5, qPrintable(positive.name() + base.name()));
+    // The grid's own background, left of a right-aligned value.
+    const QPoint blank = cellRect(5, 1).topLeft() + QPoint(4, cellRect(5, 1).height() / 2);
+    QCOMPARE(image.pixelColor(blank * image.devicePixelRatio()), base);
+
+    grid->selectRow(2);
+    image = grid->viewport()->grab().toImage();
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor selected = textColourIn(image, cellRect(2, 1), highlight);
+    QVERIFY(reddish(selected));
+    QVERIFY2(common::ui::contrastRatio(selected, highlight) >= 3.0, qPrintable(selected.name()));
+    QVERIFY(!reddish(textColourIn(image, cellRect(2, 0), highlight)));
+  }
+
+  void headersAndBandsFollowThePalette_data() { negativeValuesReadInBothPalettes_data(); }
+
+  void headersAndBandsFollowThePalette() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    ui::BudgetStatusTab tab(*session_, fixed_.formats, messages_);
+    tab.resize(760, 520);
+    tab.show();
+    QHeaderView* header = tab.grid()->horizontalHeader();
+    const QImage titles = header->grab().toImage();
+    QCOMPARE(titles.pixelColor(4, 4), palette.color(QPalette::Button));
+
+    std::unique_ptr<QLabel> band(common::ui::dialogBand(QStringLiteral("Nagłówek")));
+    band->resize(300, 40);
+    const QImage bandImage = band->grab().toImage();
+    QCOMPARE(bandImage.pixelColor(290, 2), palette.color(QPalette::Highlight));
+    QVERIFY(common::ui::contrastRatio(palette.color(QPalette::HighlightedText),
+                                      palette.color(QPalette::Highlight)) >= 3.0);
+  }
+
+  void nothingIsClipped_data() {
+    QTest::addColumn<double>("fontGrowth");
+    QTest::newRow("150 %") << 1.0;
+    QTest::newRow("150 % with the desktop's larger font") << 1.5;
+  }
+
+  // The main windows and dialogs laid out at their own size: no caption,
+  // field text or button text wider than its widget, no memo line hidden.
+  void nothingIsClipped() {
+    QFETCH(double, fontGrowth);
+    QVERIFY(qFuzzyCompare(qApp->devicePixelRatio(), 1.5));
+    const QFont usual = QApplication::font();
+    QFont larger = usual;
+    larger.setPointSizeF(usual.pointSizeF() * fontGrowth);
+    QApplication::setFont(larger);
+
+    std::vector<std::unique_ptr<QWidget>> windows;
+    auto mainMenu = std::make_unique<ui::MainMenuTab>(*session_, ',');
+    mainMenu->showDatabaseData();
+    windows.push_back(std::move(mainMenu));
+    auto status = std::make_unique<ui::BudgetStatusTab>(*session_, fixed_.formats, messages_);
+    status->recompute();  // fills in the owner's long name
+    windows.push_back(std::move(status));
+    windows.push_back(std::make_unique<ui::BalanceTab>(*session_, fixed_.formats));
+    windows.push_back(std::make_unique<ui::ForecastTab>(*session_, fixed_.formats));
+    windows.push_back(std::make_unique<ui::Tbokresd>(fixed_.formats));
+    windows.push_back(std::make_unique<ui::Tedycjarozchod>(fixed_.formats, nullptr));
+    ui::LedgerModel expenses(*session_, fixed_.formats, LedgerKind::Rozchod);
+    windows.push_back(std::make_unique<ui::LedgerPage>(&expenses));
+    ui::LedgerModel planned(*session_, fixed_.formats, LedgerKind::Planowanie);
+    windows.push_back(std::make_unique<ui::LedgerPage>(&planned));
+    for (const auto& window : windows) {
+      window->resize(window->sizeHint().expandedTo(QSize(790, 520)));
+      window->show();
+      QApplication::processEvents();
+      const QStringList clipped = clippedTexts(window.get());
+      QVERIFY2(clipped.isEmpty(),
+               qPrintable(window->objectName() + ": " + clipped.join(QStringLiteral("; "))));
+    }
+    windows.clear();
+    QApplication::setFont(usual);
+  }
+
+  // Tab leaves the ledger grid for the side buttons, which show their hint
+  // and are pressed with Space.
+  void ledgerSideButtonsAreReachedWithTheKeyboard() {
+    ui::LedgerModel expenses(*session_, fixed_.formats, LedgerKind::Rozchod);
+    ui::LedgerPage page(&expenses);
+    page.resize(760, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    page.grid()->setFocus();
+    QTest::keyClick(page.grid(), Qt::Key_Tab);
+    auto* edit = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit, page.button(ui::LedgerButton::Edit));
+    QCOMPARE(edit->toolTip(), QString("Edytuje wybraną pozycję z tabeli wydatków (ENTER)"));
+    QSignalSpy pressed(&page, &ui::LedgerPage::buttonClicked);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page.button(ui::LedgerButton::Add));
+  }
+
+  // "Główne menu" shows where the period's money went; a click or Enter on
+  // the chart asks for "Bilans".
+  void mainMenuChartOpensTheBalance() {
+    ui::MainMenuTab tab(*session_, ',');
+    tab.resize(900, 700);
+    tab.showDatabaseData();
+    tab.show();
+    ui::ExpenseDonut* chart = tab.expenseChart();
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->slices().size(), std::size_t(1));
+    QCOMPARE(chart->slices()[0].sum, 250.0);
+    QSignalSpy opened(&tab, &ui::MainMenuTab::balanceRequested);
+    QTest::mouseClick(chart, Qt::LeftButton, {}, chart->rect().center());
+    QCOMPARE(opened.count(), 1);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Return);
+    QCOMPARE(opened.count(), 2);
+
+    session_->period().ledger(LedgerKind::Rozchod).clear();
+    tab.hide();
+    tab.show();  // rows changed elsewhere: the chart follows when the tab shows again
+    QVERIFY(!chart->isVisible());
+  }
+
+ private:
+  void add(LedgerKind kind, const char* date, double amount, int code = 0) {
+    testing_support::appendRow(session_->period(), kind, date, amount, code);
+  }
+
+  testing_support::FixedFormats fixed_;
+  testing_support::ScriptedMessages messages_;
+  std::unique_ptr<Session> session_;
+};
+
+QTEST_MAIN(LookTest)
+#include "look_test.moc"
