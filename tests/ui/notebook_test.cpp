@@ -1,7 +1,8 @@
 // The notebook's windows on screen: the reminder's five buttons and Escape,
 // the viewer that stays on top, the editor grid storing each keystroke, the
 // notes window storing the note it leaves, and a database whose due note
-// and due planned expense are shown when it opens.
+// and due planned expense are shown when it opens, each centred on the main
+// window with its place among them in the caption.
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,18 +38,21 @@ using namespace budget;
 using budget::ui::Tterminplan;
 
 // Presses the named button of each modal dialog in turn and records the
-// dialogs' object names.
-void pressInTurn(QStringList buttons, QStringList* dialogs) {
+// dialogs' object names, captions and centres.
+void pressInTurn(QStringList buttons, QStringList* dialogs, QStringList* captions = nullptr,
+                 QList<QPoint>* centres = nullptr) {
   if (buttons.isEmpty()) return;
-  QTimer::singleShot(10, [buttons, dialogs]() mutable {
+  QTimer::singleShot(10, [buttons, dialogs, captions, centres]() mutable {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
-      pressInTurn(buttons, dialogs);
+      pressInTurn(buttons, dialogs, captions, centres);
       return;
     }
     *dialogs << dialog->objectName();
+    if (captions) *captions << dialog->windowTitle();
+    if (centres) *centres << dialog->frameGeometry().center();
     const QString button = buttons.takeFirst();
-    pressInTurn(buttons, dialogs);
+    pressInTurn(buttons, dialogs, captions, centres);
     if (auto* press = dialog->findChild<QPushButton*>(button)) press->click();
   });
 }
@@ -195,10 +199,22 @@ class NotebookWindowsTest : public QObject {
     setup.folders = {dir.path(), dir.path(), dir.path(), dir.path()};
     setup.clock = &clock;
     budget::ui::Tmain window(setup);
+    window.setGeometry(150, 120, 900, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList dialogs;
-    pressInTurn({"usun", "usun", "przerwij"}, &dialogs);
+    QStringList captions;
+    QList<QPoint> centres;
+    pressInTurn({"usun", "usun", "przerwij"}, &dialogs, &captions, &centres);
     window.lifecycle().open(header);
     QCOMPARE(dialogs, (QStringList{"Tshownotatka", "Tterminplan", "Tterminplan"}));
+    QCOMPARE(captions,
+             (QStringList{"Notatka (1 z 3)", "Przypomnienie (2 z 3)", "Przypomnienie (3 z 3)"}));
+    // Each one in the same place: over the middle of the main window.
+    for (const QPoint& centre : centres) {
+      QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 2,
+               qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
     QVERIFY(window.session().notes[1].text.empty());
     const Ledger& planned = window.session().period().ledger(LedgerKind::Planowanie);
     QCOMPARE(planned.count(), 1);
