@@ -3,12 +3,17 @@
 #include <QBrush>
 #include <QColor>
 
+#include "budget/ledgers/ledger_sort.h"
 #include "budget/ledgers/ledger_texts.h"
+#include "common/amount.h"
+#include "common/date_text.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
 
 namespace {
+
+constexpr int kBalanceColumn = kLedgerColumnCount;
 
 // Column 0 centred, the amount to the right, names and descriptions left.
 Qt::Alignment columnAlignment(int column) {
@@ -16,6 +21,7 @@ Qt::Alignment columnAlignment(int column) {
     case 0:
       return Qt::AlignHCenter | Qt::AlignVCenter;
     case 1:
+    case kBalanceColumn:
       return Qt::AlignRight | Qt::AlignVCenter;
     default:
       return Qt::AlignLeft | Qt::AlignVCenter;
@@ -28,6 +34,11 @@ LedgerModel::LedgerModel(const Session& session, const common::Formats& formats,
                          QObject* parent)
     : QAbstractTableModel(parent), session_(session), formats_(formats), kind_(kind) {
   shownRows_ = session_.period().ledger(kind_).count();
+  recomputeTotals();
+}
+
+void LedgerModel::recomputeTotals() {
+  totals_.recompute(session_.period().ledger(kind_), kind_, common::todayText(formats_).view());
 }
 
 int LedgerModel::rowCount(const QModelIndex& parent) const {
@@ -35,7 +46,8 @@ int LedgerModel::rowCount(const QModelIndex& parent) const {
 }
 
 int LedgerModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kLedgerColumnCount;
+  if (parent.isValid()) return 0;
+  return totals_.hasBalance() ? kLedgerColumnCount + 1 : kLedgerColumnCount;
 }
 
 QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
@@ -47,8 +59,13 @@ QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
   return text;
 }
 
+QString LedgerModel::balanceDisplay(int row) const {
+  return common::ui::toQt(common::formatAmount(totals_.balanceAfter(row), decimalSeparator())) +
+         QLatin1Char(' ');
+}
+
 QVariant LedgerModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= shownRows_ || index.column() >= kLedgerColumnCount) {
+  if (!index.isValid() || index.row() >= shownRows_ || index.column() >= columnCount()) {
     return {};
   }
   switch (role) {
@@ -57,7 +74,8 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
       // dropped (a flow taking rows out and asking a question before the
       // grid is refreshed): those cells stay blank, never read past the rows.
       const Ledger& ledger = session_.period().ledger(kind_);
-      if (index.row() >= ledger.count()) return {};
+      if (index.row() >= ledger.count() || index.row() >= totals_.count()) return {};
+      if (index.column() == kBalanceColumn) return balanceDisplay(index.row());
       return cellDisplay(ledger.row(index.row()), index.column());
     }
     case Qt::TextAlignmentRole:
@@ -72,7 +90,12 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
     case Qt::DisplayRole:
+      if (section == kBalanceColumn) return QStringLiteral("Saldo");
       return common::ui::toQt(columnTitle(kind_, section));
+    case Qt::ToolTipRole:
+      return section < kLedgerColumnCount && sortKeyOfColumn(kind_, section)
+                 ? QStringLiteral("Kliknij, aby posortować tabelę według tej kolumny")
+                 : QVariant();
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
     case Qt::BackgroundRole:
@@ -87,6 +110,7 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
 void LedgerModel::rebuild() {
   beginResetModel();
   shownRows_ = session_.period().ledger(kind_).count();
+  recomputeTotals();
   endResetModel();
 }
 
@@ -98,12 +122,19 @@ void LedgerModel::syncAppendedRows() {
   }
   beginInsertRows(QModelIndex(), shownRows_, count - 1);
   shownRows_ = count;
+  recomputeTotals();
   endInsertRows();
 }
 
 void LedgerModel::rowRewritten(int row) {
   if (row < 0 || row >= shownRows_) return;
+  recomputeTotals();
   emit dataChanged(index(row, 0), index(row, kLedgerColumnCount - 1), {Qt::DisplayRole});
+  // The new amount or kind moves the balance of every row from here on.
+  if (totals_.hasBalance()) {
+    emit dataChanged(index(row, kBalanceColumn), index(shownRows_ - 1, kBalanceColumn),
+                     {Qt::DisplayRole});
+  }
 }
 
 }  // namespace budget::ui
