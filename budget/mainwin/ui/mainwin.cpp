@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "budget/addons/ui/addon_commands.h"
@@ -34,6 +32,7 @@
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/compact_tabs.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
+#include "budget/mainwin/ui/pdf_viewer.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/notebook/ui/notebook_commands.h"
@@ -469,10 +468,7 @@ void Tmain::copyPlannedExpenses() {
 }
 
 void Tmain::openHelp() {
-  const auto openInViewer = [](const std::filesystem::path& manual) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(manual.c_str())));
-  };
-  openManual(setup_.folders.installDir, openInViewer, *messages_);
+  openManual(setup_.folders.installDir, openPdfInViewer, *messages_);
 }
 
 void Tmain::showAbout() {
