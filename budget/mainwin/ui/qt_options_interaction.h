@@ -13,6 +13,7 @@ namespace budget::ui {
 
 class Tedycjagrup;
 class Tnazwaokresu;
+class Tnowyokres;
 class Topcjebazy;
 class Tpodaniehasla;
 class Tusuwaniebazy;
@@ -32,6 +33,8 @@ class QtOptionsInteraction : public OptionsInteraction {
   bool askYesNo(std::string_view text, std::string_view title) override;
   OptionsOutcome runOptionsDialog(DatabaseOptions& options) override;
   std::string askPeriodName(std::string_view currentName) override;
+  std::optional<NewPeriodForm> askNewPeriod(const NewPeriodForm& proposal,
+                                            std::string_view fromName) override;
   std::optional<std::string> askNewPassword(std::string_view caption) override;
   bool confirmDatabaseDeletion(std::string_view databaseName, std::string_view ownerName) override;
   std::optional<GroupEditorRows> editGroupNames(GroupEditing& editing) override;
@@ -50,6 +53,7 @@ class QtOptionsInteraction : public OptionsInteraction {
   common::MessageDialogs& messages_;
   Topcjebazy* options_;
   Tnazwaokresu* periodName_;
+  Tnowyokres* newPeriod_;
   Tpodaniehasla* password_;
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
