@@ -25,6 +25,7 @@
 #include "budget/notebook/ui/notatnik.h"
 #include "budget/notebook/ui/shopping_models.h"
 #include "budget/notebook/ui/showlistazakupow.h"
+#include "budget/notebook/ui/shownotatka.h"
 #include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 #include "tests/support/fixed_clock.h"
@@ -38,21 +39,19 @@ using namespace budget;
 using budget::ui::Tterminplan;
 
 // Presses the named button of each modal dialog in turn and records the
-// dialogs' object names, captions and centres.
-void pressInTurn(QStringList buttons, QStringList* dialogs, QStringList* captions = nullptr,
-                 QList<QPoint>* centres = nullptr) {
+// dialogs' object names and captions.
+void pressInTurn(QStringList buttons, QStringList* dialogs, QStringList* captions) {
   if (buttons.isEmpty()) return;
-  QTimer::singleShot(10, [buttons, dialogs, captions, centres]() mutable {
+  QTimer::singleShot(10, [buttons, dialogs, captions]() mutable {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
-      pressInTurn(buttons, dialogs, captions, centres);
+      pressInTurn(buttons, dialogs, captions);
       return;
     }
     *dialogs << dialog->objectName();
-    if (captions) *captions << dialog->windowTitle();
-    if (centres) *centres << dialog->frameGeometry().center();
+    *captions << dialog->windowTitle();
     const QString button = buttons.takeFirst();
-    pressInTurn(buttons, dialogs, captions, centres);
+    pressInTurn(buttons, dialogs, captions);
     if (auto* press = dialog->findChild<QPushButton*>(button)) press->click();
   });
 }
@@ -177,6 +176,37 @@ class NotebookWindowsTest : public QObject {
     QCOMPARE(notes[29].text.size(), std::size_t{255});
   }
 
+  // However the user moved the last one, every reminder comes up centred
+  // on the main window.
+  void remindersComeUpCentredOnTheMainWindow() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(150, 120, 900, 640);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    budget::ui::Tshownotatka note(&mainWindow);
+    Tterminplan reminder(&mainWindow);
+    const ReminderRow row{"10-03-2011", "50,00", "ODZIEZ", "buty"};
+    QList<QPoint> centres;
+    const auto moveAwayAndClose = [&centres](QDialog* shown) {
+      centres << shown->frameGeometry().center();
+      shown->move(0, 0);
+      shown->close();
+    };
+    for (int round = 0; round < 2; ++round) {
+      testing_support::answerModalDialog("Tshownotatka", moveAwayAndClose,
+                                         [&] { note.showNote(1, {"czynsz", "10-03-2011"}); });
+      testing_support::answerModalDialog("Tterminplan", moveAwayAndClose,
+                                         [&] { reminder.ask(row, {2, 3}); });
+    }
+    QCOMPARE(reminder.windowTitle(), QString("Przypomnienie (2 z 3)"));
+    QCOMPARE(centres.size(), 4);
+    for (const QPoint& centre : centres) {
+      // QRect::center() rounds both ways by a pixel.
+      QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 4,
+               qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+  }
+
   void openingShowsTheDueNoteThenTheDuePlannedExpense() {
     testing_support::TempDir dir;
     testing_support::FixedClock clock;  // 15-03-2011
@@ -199,22 +229,13 @@ class NotebookWindowsTest : public QObject {
     setup.folders = {dir.path(), dir.path(), dir.path(), dir.path()};
     setup.clock = &clock;
     budget::ui::Tmain window(setup);
-    window.setGeometry(150, 120, 900, 640);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QStringList dialogs;
     QStringList captions;
-    QList<QPoint> centres;
-    pressInTurn({"usun", "usun", "przerwij"}, &dialogs, &captions, &centres);
+    pressInTurn({"usun", "usun", "przerwij"}, &dialogs, &captions);
     window.lifecycle().open(header);
     QCOMPARE(dialogs, (QStringList{"Tshownotatka", "Tterminplan", "Tterminplan"}));
     QCOMPARE(captions,
              (QStringList{"Notatka (1 z 3)", "Przypomnienie (2 z 3)", "Przypomnienie (3 z 3)"}));
-    // Each one in the same place: over the middle of the main window.
-    for (const QPoint& centre : centres) {
-      QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 2,
-               qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
-    }
     QVERIFY(window.session().notes[1].text.empty());
     const Ledger& planned = window.session().period().ledger(LedgerKind::Planowanie);
     QCOMPARE(planned.count(), 1);
