@@ -24,19 +24,39 @@ double bankBalanceChange(const LedgerEntry& row) {
   return 0.0;
 }
 
+namespace {
+
+// Dates compared by their digits (positions 1-2, 4-5 and 7-10), as
+// everywhere: 0 for one that cannot be read. Read here digit by digit, as it
+// runs for every row of three ledgers at each change.
+int dateKey(std::string_view text) {
+  if (text.size() < 10) {
+    const auto date = common::splitDateText(text);
+    return date ? date->year * 10000 + date->month * 100 + date->day : 0;
+  }
+  int key = 0;
+  for (const std::size_t at : {6, 7, 8, 9, 3, 4, 0, 1}) {
+    const char c = text[at];
+    if (c < '0' || c > '9') return 0;
+    key = key * 10 + (c - '0');
+  }
+  return key;
+}
+
+}  // namespace
+
 void LedgerTotals::recompute(const Ledger& ledger, LedgerKind kind, std::string_view today) {
   hasBalance_ = isBankLedger(kind);
   balanceToday_ = 0.0;
   prefix_.assign(1, 0.0);
   prefix_.reserve(static_cast<std::size_t>(ledger.count()) + 1);
+  const int todayKey = hasBalance_ ? dateKey(today) : 0;
   for (const LedgerEntry& row : ledger) {
     const double amount = hasBalance_ ? bankBalanceChange(row) : row.amount;
     prefix_.push_back(prefix_.back() + amount);
     if (!hasBalance_) continue;
-    const common::DateOrder order = common::compareDateText(row.date.view(), today);
-    if (order == common::DateOrder::Earlier || order == common::DateOrder::Same) {
-      balanceToday_ += amount;
-    }
+    const int key = dateKey(row.date.view());
+    if (key != 0 && todayKey != 0 && key <= todayKey) balanceToday_ += amount;
   }
 }
 

@@ -461,6 +461,7 @@ class LedgerGridsTest : public QObject {
     expenses.append(row("02-03-2011", 20.5, 1, "b"));
     tabs_->refreshAll();
     LedgerPage* page = tabs_->page(LedgerKind::Rozchod);
+    page->show();  // a page off screen leaves its line until it is shown
     auto* line = page->findChild<QLabel*>("suma_Rtab");
     QVERIFY(line);
     QCOMPARE(line->text(), QString("Suma: 30,50"));
@@ -493,6 +494,7 @@ class LedgerGridsTest : public QObject {
     QCOMPARE(cell(model, 2, 4), QString("650,00 "));
     QCOMPARE(alignment(model, 2, 4) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     LedgerPage* page = tabs_->page(LedgerKind::Ror1);
+    page->show();
     QCOMPARE(page->findChild<QLabel*>("suma_ktab")->text(),
              QString("Suma: 650,00     Saldo rachunku na dziś: 750,00"));
 
@@ -506,7 +508,6 @@ class LedgerGridsTest : public QObject {
       return args.at(1).toModelIndex().row() == 2 && args.at(1).toModelIndex().column() == 4;
     }));
     // The balance column shares the width: all five fit the grid.
-    page->show();
     page->grid()->resize(725, 300);
     int width = 0;
     for (int column = 0; column < 5; ++column) width += page->grid()->columnWidth(column);

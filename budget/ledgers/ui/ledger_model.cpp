@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "budget/ledgers/entry_forms.h"
 #include "budget/ledgers/ledger_sort.h"
 #include "budget/ledgers/ledger_texts.h"
 #include "common/amount.h"
@@ -34,11 +35,14 @@ LedgerModel::LedgerModel(const Session& session, const common::Formats& formats,
                          QObject* parent)
     : QAbstractTableModel(parent), session_(session), formats_(formats), kind_(kind) {
   shownRows_ = session_.period().ledger(kind_).count();
-  recomputeTotals();
 }
 
-void LedgerModel::recomputeTotals() {
-  totals_.recompute(session_.period().ledger(kind_), kind_, common::todayText(formats_).view());
+const LedgerTotals& LedgerModel::totals() const {
+  if (totalsStale_) {
+    totals_.recompute(session_.period().ledger(kind_), kind_, common::todayText(formats_).view());
+    totalsStale_ = false;
+  }
+  return totals_;
 }
 
 int LedgerModel::rowCount(const QModelIndex& parent) const {
@@ -47,7 +51,7 @@ int LedgerModel::rowCount(const QModelIndex& parent) const {
 
 int LedgerModel::columnCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;
-  return totals_.hasBalance() ? kLedgerColumnCount + 1 : kLedgerColumnCount;
+  return isBankLedger(kind_) ? kLedgerColumnCount + 1 : kLedgerColumnCount;
 }
 
 QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
@@ -60,7 +64,7 @@ QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
 }
 
 QString LedgerModel::balanceDisplay(int row) const {
-  return common::ui::toQt(common::formatAmount(totals_.balanceAfter(row), decimalSeparator())) +
+  return common::ui::toQt(common::formatAmount(totals().balanceAfter(row), decimalSeparator())) +
          QLatin1Char(' ');
 }
 
@@ -74,7 +78,7 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
       // dropped (a flow taking rows out and asking a question before the
       // grid is refreshed): those cells stay blank, never read past the rows.
       const Ledger& ledger = session_.period().ledger(kind_);
-      if (index.row() >= ledger.count() || index.row() >= totals_.count()) return {};
+      if (index.row() >= ledger.count()) return {};
       if (index.column() == kBalanceColumn) return balanceDisplay(index.row());
       return cellDisplay(ledger.row(index.row()), index.column());
     }
@@ -110,7 +114,7 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
 void LedgerModel::rebuild() {
   beginResetModel();
   shownRows_ = session_.period().ledger(kind_).count();
-  recomputeTotals();
+  totalsStale_ = true;
   endResetModel();
 }
 
@@ -122,16 +126,16 @@ void LedgerModel::syncAppendedRows() {
   }
   beginInsertRows(QModelIndex(), shownRows_, count - 1);
   shownRows_ = count;
-  recomputeTotals();
+  totalsStale_ = true;
   endInsertRows();
 }
 
 void LedgerModel::rowRewritten(int row) {
   if (row < 0 || row >= shownRows_) return;
-  recomputeTotals();
+  totalsStale_ = true;
   emit dataChanged(index(row, 0), index(row, kLedgerColumnCount - 1), {Qt::DisplayRole});
   // The new amount or kind moves the balance of every row from here on.
-  if (totals_.hasBalance()) {
+  if (isBankLedger(kind_)) {
     emit dataChanged(index(row, kBalanceColumn), index(shownRows_ - 1, kBalanceColumn),
                      {Qt::DisplayRole});
   }

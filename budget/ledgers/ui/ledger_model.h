@@ -22,8 +22,10 @@ class LedgerModel : public QAbstractTableModel {
               QObject* parent = nullptr);
 
   LedgerKind kind() const { return kind_; }
-  // The sums of the rows shown, as of the last change the model was told of.
-  const LedgerTotals& totals() const { return totals_; }
+  // The sums of the rows shown, as of the last change the model was told
+  // of: worked out at the first need after a change, so that a rebuild of
+  // grids nobody looks at costs nothing more.
+  const LedgerTotals& totals() const;
   char decimalSeparator() const { return formats_.decimalSeparator(); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -42,13 +44,13 @@ class LedgerModel : public QAbstractTableModel {
  private:
   QString cellDisplay(const LedgerEntry& entry, int column) const;
   QString balanceDisplay(int row) const;
-  void recomputeTotals();
 
   const Session& session_;
   const common::Formats& formats_;
   LedgerKind kind_;
   int shownRows_ = 0;
-  LedgerTotals totals_;
+  mutable LedgerTotals totals_;
+  mutable bool totalsStale_ = true;
 };
 
 }  // namespace budget::ui

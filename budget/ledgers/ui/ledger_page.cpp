@@ -98,12 +98,13 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
   connect(grid_, &QWidget::customContextMenuRequested, this, &LedgerPage::openContextMenu);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &LedgerPage::onTitleClicked);
-  // The model works the sums out once per change; the line only reads them.
-  connect(model_, &QAbstractItemModel::modelReset, this, &LedgerPage::showTotals);
-  connect(model_, &QAbstractItemModel::rowsInserted, this, &LedgerPage::showTotals);
-  connect(model_, &QAbstractItemModel::dataChanged, this, &LedgerPage::showTotals);
+  // The model works the sums out once per change, when first asked; a page
+  // not on screen does not ask until it is shown.
+  connect(model_, &QAbstractItemModel::modelReset, this, &LedgerPage::totalsChanged);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &LedgerPage::totalsChanged);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &LedgerPage::totalsChanged);
   connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &LedgerPage::showTotals);
+          &LedgerPage::totalsChanged);
   totals_->setObjectName(QString("suma_") + spec.gridName);
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -123,7 +124,6 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
   layout->addLayout(left, 1);
   layout->addWidget(buildButtonPanel(spec));
   refresh();
-  showTotals();
 }
 
 QWidget* LedgerPage::buildButtonPanel(const LedgerPageSpec& spec) {
@@ -278,6 +278,15 @@ void LedgerPage::setAccountStrip(const AccountStrip& strip) {
   accountLabels_[1]->setText(common::ui::toQt(strip.number));
   accountLabels_[2]->setText(common::ui::toQt(strip.holder));
   accountLabels_[3]->setText(common::ui::toQt(strip.dateLine));
+}
+
+void LedgerPage::totalsChanged() {
+  if (isVisible()) showTotals();
+}
+
+void LedgerPage::showEvent(QShowEvent* event) {
+  showTotals();
+  QWidget::showEvent(event);
 }
 
 // The selection's ranges can overlap (a range added to a selection that

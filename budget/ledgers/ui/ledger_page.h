@@ -68,11 +68,13 @@ class LedgerPage : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* buildButtonPanel(const LedgerPageSpec& spec);
   QWidget* buildAccountStrip(int account);
   void openContextMenu(const QPoint& position);
+  void totalsChanged();
   void showTotals();
   void onTitleClicked(int column);
 
