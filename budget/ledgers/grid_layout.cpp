@@ -25,6 +25,12 @@ std::array<int, 4> ledgerColumnWidths(int gridWidth) {
   return {widths[0], widths[1], widths[2], widths[3]};
 }
 
+std::array<int, 5> balanceLedgerColumnWidths(int gridWidth) {
+  static constexpr std::array<double, 5> kFactors = {0.15, 0.17, 0.15, 0.38, 0.15};
+  const auto widths = proportionalColumnWidths(gridWidth, kFactors);
+  return {widths[0], widths[1], widths[2], widths[3], widths[4]};
+}
+
 std::vector<int> widenToMinimums(std::vector<int> widths, const std::vector<int>& minimums,
                                  std::size_t donor) {
   if (donor >= widths.size() || minimums.size() != widths.size()) return widths;

@@ -18,6 +18,10 @@ std::vector<int> proportionalColumnWidths(int gridWidth, std::span<const double>
 // The four columns of a ledger grid: 0.15, 0.17, 0.15 and 0.53 of the room.
 std::array<int, 4> ledgerColumnWidths(int gridWidth);
 
+// A bank account's grid with its balance column: the description gives up
+// the room of the fifth, as wide as a group name's.
+std::array<int, 5> balanceLedgerColumnWidths(int gridWidth);
+
 // Widens every column to at least its minimum (the room its title needs),
 // the extra room coming out of the donor column as far as the donor keeps
 // its own minimum; with too little room in all, the proportions stay.

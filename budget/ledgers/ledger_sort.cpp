@@ -51,6 +51,21 @@ void exchangeSort(std::vector<std::uint32_t>& packed) {
 
 }  // namespace
 
+std::optional<SortKey> sortKeyOfColumn(LedgerKind kind, int column) {
+  switch (column) {
+    case 0:
+      return SortKey::Date;
+    case 1:
+      return SortKey::Amount;
+    case 2:
+      if (kind != LedgerKind::Przychod) return SortKey::Code;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
 int sortVariant(const SortChoice& choice) {
   int variant = choice.ascending ? 3 : 0;
   if (choice.key == SortKey::Amount) variant += 1;

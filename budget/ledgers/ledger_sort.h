@@ -5,6 +5,8 @@
 // is what users' ledgers have always been sorted by: equal rows are not kept
 // in their order, and rows whose key cannot be read never move.
 
+#include <optional>
+
 #include "budget/data/ledger.h"
 
 namespace budget {
@@ -19,6 +21,11 @@ struct SortChoice {
 
 // The variant 0..5: 3 for ascending, plus 1 for amounts or 2 for codes.
 int sortVariant(const SortChoice& choice);
+
+// The key a click on a grid's column title sorts by: the date, the amount,
+// the group or kind; nothing for the description and the income grid's
+// empty third column, which the sort does not know.
+std::optional<SortKey> sortKeyOfColumn(LedgerKind kind, int column);
 
 // Sorts the rows by the variant. Rows with an unreadable date (date variants)
 // or an amount that is not a number stay where they are.

@@ -25,10 +25,17 @@ void LedgerTools::sort(LedgerKind kind) {
     return;
   }
   if (const auto choice = interaction_.chooseSort(kind)) {
-    editor_.takeUndoSnapshot(kind);
-    session_.periodModified = true;
-    sortLedger(ledger(kind), sortVariant(*choice));
+    sortBy(kind, *choice);
+  } else {
+    display_.ledgersRebuilt();
   }
+}
+
+void LedgerTools::sortBy(LedgerKind kind, const SortChoice& choice) {
+  if (ledger(kind).empty()) return;
+  editor_.takeUndoSnapshot(kind);
+  session_.periodModified = true;
+  sortLedger(ledger(kind), sortVariant(choice));
   display_.ledgersRebuilt();
 }
 

@@ -19,6 +19,9 @@ class LedgerTools {
 
   // "Sortuj": one undo snapshot per sort; the grids are rebuilt either way.
   void sort(LedgerKind kind);
+  // A click on a column title: the same sort without the dialog, one undo
+  // snapshot; nothing on an empty ledger.
+  void sortBy(LedgerKind kind, const SortChoice& choice);
   // "Dopisz ekstra": one undo snapshot per series.
   void addSeries(LedgerKind kind);
   // "Stałe przych.": saves the slots, then adds the ticked ones to income.

@@ -4,6 +4,7 @@
 
 #include "budget/data/header_file.h"
 #include "budget/data/period_io.h"
+#include "budget/ledgers/period_carry.h"
 #include "budget/mainwin/database_file_ops.h"
 #include "budget/mainwin/month_names.h"
 #include "common/atomic_file.h"
@@ -67,19 +68,38 @@ void DatabaseOptions::renamePeriod() {
 void DatabaseOptions::addPeriod() {
   BudgetDatabase& db = session_.db();
   if (db.periodCount >= kMaxPeriods) return;
-  writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
+  const AccountingPeriod& last = db.periodEntry(db.periodCount);
+  const std::string fromName = db.periodEntry(session_.currentPeriod).name.str();
+  const NewPeriodForm proposal{
+      nextPeriodName(last.name.view(), last.createdDate(), formats_.today()), {}};
+  const auto form = interaction_.askNewPeriod(proposal, fromName);
+  if (!form) return;
+  const SaveResult saved =
+      writePeriod(session_, session_.currentPeriod, SaveMode::AskFirst, interaction_, formats_);
 
   const int previousPeriod = session_.currentPeriod;
   // Kept to restore the loaded period when the new one cannot be written.
   const auto previousData = std::make_unique<PeriodData>(session_.period());
+  // Changes the user chose not to save are not carried over either.
+  const PeriodData* carriedFrom = previousData.get();
+  const auto stored = std::make_unique<PeriodData>();
+  if (saved == SaveResult::Declined) {
+    carriedFrom =
+        readPeriodReporting(session_.path, previousPeriod, *stored, interaction_) ? stored.get()
+                                                                                   : nullptr;
+  }
   db.periodCount = static_cast<std::uint8_t>(db.periodCount + 1);
   const int added = db.periodCount;
   AccountingPeriod& entry = db.periodEntry(added);
-  entry.dates = common::todayText(formats_).str() + "brak";
-  entry.name = monthYearPeriodName(formats_.today());
+  const DateText today = common::todayText(formats_);
+  entry.dates = today.str() + "brak";
+  entry.name = form->name;
   selectedPeriod_ = added;
   session_.currentPeriod = static_cast<std::uint8_t>(added);
   clearPeriodLedgers(session_.period());
+  if (carriedFrom) {
+    carryIntoNewPeriod(*carriedFrom, session_.period(), form->carry, today.view(), fromName);
+  }
   session_.periodModified = true;
   try {
     writePeriod(session_, added, SaveMode::WithoutQuestion, interaction_, formats_);

@@ -19,15 +19,15 @@ void openManual(const std::filesystem::path& installDir,
   const std::string where = manual.string();
   std::error_code error;
   if (!std::filesystem::is_regular_file(manual, error)) {
-    messages.showInfo(common::cp("Nie znaleziono instrukcji obsługi. Powinna się znajdować "
-                                 "w pliku:\n\n" + where),
+    messages.showInfo(common::cp("Nie znaleziono instrukcji obsługi.\n\nInstrukcja: " + where),
                       "Pomoc");
     return;
   }
   if (!openInViewer(manual)) {
     messages.showInfo(common::cp("Nie udało się otworzyć instrukcji obsługi: na tym komputerze "
-                                 "brak programu do przeglądania plików PDF. Instrukcja "
-                                 "znajduje się w pliku:\n\n" + where),
+                                 "brak programu do przeglądania plików PDF. Otwórz plik "
+                                 "dowolnym programem do PDF.\n\nInstrukcja: " +
+                                 where),
                       "Pomoc");
   }
 }

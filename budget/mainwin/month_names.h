@@ -4,6 +4,7 @@
 // period by the month and the year ("mmmm yyyy").
 
 #include <string>
+#include <string_view>
 
 #include "common/clock.h"
 
@@ -18,5 +19,13 @@ std::string monthPeriodName(common::CivilDate day);
 
 // The name of an added period: the month and the year ("marzec 2011").
 std::string monthYearPeriodName(common::CivilDate day);
+
+// The name proposed for a period added after the last one: the month after
+// the one the last period's name gives ("grudzień 2026" gives
+// "styczeń 2027"; a month alone, as a new database's first period is named,
+// takes the year of the period's creation date); a name that gives no month
+// proposes the month of today, as an added period was always named.
+std::string nextPeriodName(std::string_view lastName, std::string_view lastCreatedDate,
+                           common::CivilDate today);
 
 }  // namespace budget

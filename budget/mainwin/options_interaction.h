@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "budget/ledgers/period_carry.h"
 #include "budget/mainwin/group_editing.h"
 #include "common/messages.h"
 
@@ -25,6 +26,12 @@ struct PlannedCopyChoice {
   bool removeFromCurrent = true;  // "Po skopiowaniu skasuj plany w bieżącym okresie"
 };
 
+// The new-period dialog (Tnowyokres): the name and what to carry over.
+struct NewPeriodForm {
+  std::string name;  // Windows-1250, at most 40 characters kept
+  CarryChoice carry;
+};
+
 class OptionsInteraction : public common::MessageDialogs {
  public:
   // Shows the options dialog (Topcjebazy) over the options until it closes.
@@ -32,6 +39,11 @@ class OptionsInteraction : public common::MessageDialogs {
 
   // Tnazwaokresu preset with the name; whatever the field holds when it closes.
   virtual std::string askPeriodName(std::string_view currentName) = 0;
+
+  // Tnowyokres preset with the proposal, naming the period the rows come
+  // from; nothing when it was left with "Anuluj".
+  virtual std::optional<NewPeriodForm> askNewPeriod(const NewPeriodForm& proposal,
+                                                    std::string_view fromName) = 0;
 
   // Tpodaniehasla with the given caption; the confirmed password, or nothing
   // when it was left with "Anuluj".

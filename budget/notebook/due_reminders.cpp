@@ -86,14 +86,24 @@ bool isPlannedDue(const LedgerEntry& planned, const common::Formats& formats) {
          common::DateOrder::Earlier;
 }
 
+int countDuePlanned(const Ledger& planned, int row, const common::Formats& formats) {
+  int due = 0;
+  for (; row < planned.count(); ++row) due += isPlannedDue(planned.row(row), formats) ? 1 : 0;
+  return due;
+}
+
 void CheckDuePlannedExpenses(Session& session, const common::Formats& formats,
-                             ReminderInteraction& ui) {
+                             ReminderInteraction& ui, int remindersBefore) {
   const Ledger& planned = ledgerOf(session, LedgerKind::Planowanie);
   bool changed = false;
+  int asked = remindersBefore;
   for (int row = 0; row < planned.count(); ++row) {
     if (!isPlannedDue(planned.row(row), formats)) continue;
+    // Counted anew at each reminder: an answer may delete or reschedule rows.
+    const ReminderPlace place{asked + 1, asked + countDuePlanned(planned, row, formats)};
+    ++asked;
     const ReminderChoice choice = ui.askAboutPlanned(
-        reminderRow(planned.row(row), session.db().groupNames, formats.decimalSeparator()));
+        reminderRow(planned.row(row), session.db().groupNames, formats.decimalSeparator()), place);
     const Outcome outcome = actOn(choice, session, formats, row, ui);
     if (outcome.changed) {
       session.periodModified = true;
@@ -109,8 +119,10 @@ DueItemsCheck::DueItemsCheck(Session& session, const common::Formats& formats,
     : session_(session), formats_(formats), ui_(ui) {}
 
 void DueItemsCheck::databaseOpened() {
-  showDueNotes(session_, formats_, ui_);
-  CheckDuePlannedExpenses(session_, formats_, ui_);
+  const Ledger& planned = ledgerOf(session_, LedgerKind::Planowanie);
+  const int notesShown =
+      showDueNotes(session_, formats_, ui_, countDuePlanned(planned, 0, formats_));
+  CheckDuePlannedExpenses(session_, formats_, ui_, notesShown);
 }
 
 void DueItemsCheck::periodLoaded() { CheckDuePlannedExpenses(session_, formats_, ui_); }

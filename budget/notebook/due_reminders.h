@@ -29,8 +29,8 @@ struct ReminderRow {
 
 class ReminderInteraction : public common::MessageDialogs, public DueNoteWindow {
  public:
-  // Tterminplan for one due planned expense.
-  virtual ReminderChoice askAboutPlanned(const ReminderRow& row) = 0;
+  // Tterminplan for one due planned expense at its place among the reminders.
+  virtual ReminderChoice askAboutPlanned(const ReminderRow& row, ReminderPlace place) = 0;
   // Tdorozchodow, the confirmation "Jako rozchód" uses; nothing on "&Anuluj".
   virtual std::optional<PlannedToExpenseChoice> confirmTransfer() = 0;
   // The planned-expense entry dialog; nothing on cancel.
@@ -46,10 +46,15 @@ ReminderRow reminderRow(const LedgerEntry& planned, const GroupNames& names, cha
 // is not earlier than its due date; an unreadable date makes it due.
 bool isPlannedDue(const LedgerEntry& planned, const common::Formats& formats);
 
+// The due planned rows from row (0-based) to the end.
+int countDuePlanned(const Ledger& planned, int row, const common::Formats& formats);
+
 // Walks the planned expenses of the loaded period from the first, asking
-// about every due one, until the end or "Przerwij".
+// about every due one, until the end or "Przerwij". remindersBefore: the
+// windows shown before in the same run (the due notes), counted in each
+// reminder's place.
 void CheckDuePlannedExpenses(Session& session, const common::Formats& formats,
-                             ReminderInteraction& ui);
+                             ReminderInteraction& ui, int remindersBefore = 0);
 
 // The reminders of the database lifecycle: due notes and planned expenses
 // after opening, planned expenses after every period switch.

@@ -54,16 +54,27 @@ bool isNoteDue(const Note& note, const common::Formats& formats) {
          common::DateOrder::Earlier;
 }
 
-void showDueNotes(Session& session, const common::Formats& formats, DueNoteWindow& window) {
+std::string reminderCaption(std::string_view caption, ReminderPlace place) {
+  return std::string(caption) + " (" + std::to_string(place.number) + " z " +
+         std::to_string(place.total) + ")";
+}
+
+int showDueNotes(Session& session, const common::Formats& formats, DueNoteWindow& window,
+                 int remindersAfter) {
+  int due = 0;
+  for (const Note& note : session.notes) due += isNoteDue(note, formats) ? 1 : 0;
+  int shown = 0;
   for (std::size_t n = 0; n < kNoteCount; ++n) {
     Note& note = session.notes[n];
     if (!isNoteDue(note, formats)) continue;
-    if (window.showDueNote(static_cast<int>(n) + 1, note)) {
+    ++shown;
+    if (window.showDueNote(static_cast<int>(n) + 1, note, {shown, due + remindersAfter})) {
       note.text.clear();
       note.date.clear();
       session.periodModified = true;
     }
   }
+  return shown;
 }
 
 }  // namespace budget

@@ -4,6 +4,7 @@
 // when a database is opened.
 
 #include <string>
+#include <string_view>
 
 #include "budget/data/session.h"
 #include "common/formats.h"
@@ -56,16 +57,30 @@ class NotesPager {
 // its date; a date that cannot be read (an empty one too) makes it due.
 bool isNoteDue(const Note& note, const common::Formats& formats);
 
+// Where one reminder window stands among those shown one after another when
+// a database opens: the first of three is "1 z 3".
+struct ReminderPlace {
+  int number = 1;
+  int total = 1;
+};
+
+// A reminder window's caption with its place: "Notatka (1 z 3)".
+std::string reminderCaption(std::string_view caption, ReminderPlace place);
+
 // The window "Notatka" that shows one due note.
 class DueNoteWindow {
  public:
   virtual ~DueNoteWindow() = default;
-  // Shows note number (1..30); true when the user pressed "  Usuń         ".
-  virtual bool showDueNote(int number, const Note& note) = 0;
+  // Shows note number (1..30) at its place among the reminders; true when
+  // the user pressed "  Usuń         ".
+  virtual bool showDueNote(int number, const Note& note, ReminderPlace place) = 0;
 };
 
 // Shows every due note in note order; a note deleted in its window is
 // emptied and the period marked modified, so the next save drops it.
-void showDueNotes(Session& session, const common::Formats& formats, DueNoteWindow& window);
+// remindersAfter: the reminders that follow the notes, counted in each
+// window's place. Returns the number of notes shown.
+int showDueNotes(Session& session, const common::Formats& formats, DueNoteWindow& window,
+                 int remindersAfter = 0);
 
 }  // namespace budget

@@ -1,7 +1,8 @@
 // The notebook's windows on screen: the reminder's five buttons and Escape,
 // the viewer that stays on top, the editor grid storing each keystroke, the
 // notes window storing the note it leaves, and a database whose due note
-// and due planned expense are shown when it opens.
+// and due planned expense are shown when it opens, each centred on the main
+// window with its place among them in the caption.
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include "budget/notebook/ui/notatnik.h"
 #include "budget/notebook/ui/shopping_models.h"
 #include "budget/notebook/ui/showlistazakupow.h"
+#include "budget/notebook/ui/shownotatka.h"
 #include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 #include "tests/support/fixed_clock.h"
@@ -37,18 +39,19 @@ using namespace budget;
 using budget::ui::Tterminplan;
 
 // Presses the named button of each modal dialog in turn and records the
-// dialogs' object names.
-void pressInTurn(QStringList buttons, QStringList* dialogs) {
+// dialogs' object names and captions.
+void pressInTurn(QStringList buttons, QStringList* dialogs, QStringList* captions) {
   if (buttons.isEmpty()) return;
-  QTimer::singleShot(10, [buttons, dialogs]() mutable {
+  QTimer::singleShot(10, [buttons, dialogs, captions]() mutable {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
-      pressInTurn(buttons, dialogs);
+      pressInTurn(buttons, dialogs, captions);
       return;
     }
     *dialogs << dialog->objectName();
+    *captions << dialog->windowTitle();
     const QString button = buttons.takeFirst();
-    pressInTurn(buttons, dialogs);
+    pressInTurn(buttons, dialogs, captions);
     if (auto* press = dialog->findChild<QPushButton*>(button)) press->click();
   });
 }
@@ -173,6 +176,37 @@ class NotebookWindowsTest : public QObject {
     QCOMPARE(notes[29].text.size(), std::size_t{255});
   }
 
+  // However the user moved the last one, every reminder comes up centred
+  // on the main window.
+  void remindersComeUpCentredOnTheMainWindow() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(150, 120, 900, 640);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    budget::ui::Tshownotatka note(&mainWindow);
+    Tterminplan reminder(&mainWindow);
+    const ReminderRow row{"10-03-2011", "50,00", "ODZIEZ", "buty"};
+    QList<QPoint> centres;
+    const auto moveAwayAndClose = [&centres](QDialog* shown) {
+      centres << shown->frameGeometry().center();
+      shown->move(0, 0);
+      shown->close();
+    };
+    for (int round = 0; round < 2; ++round) {
+      testing_support::answerModalDialog("Tshownotatka", moveAwayAndClose,
+                                         [&] { note.showNote(1, {"czynsz", "10-03-2011"}); });
+      testing_support::answerModalDialog("Tterminplan", moveAwayAndClose,
+                                         [&] { reminder.ask(row, {2, 3}); });
+    }
+    QCOMPARE(reminder.windowTitle(), QString("Przypomnienie (2 z 3)"));
+    QCOMPARE(centres.size(), 4);
+    for (const QPoint& centre : centres) {
+      // QRect::center() rounds both ways by a pixel.
+      QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 4,
+               qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+  }
+
   void openingShowsTheDueNoteThenTheDuePlannedExpense() {
     testing_support::TempDir dir;
     testing_support::FixedClock clock;  // 15-03-2011
@@ -196,9 +230,12 @@ class NotebookWindowsTest : public QObject {
     setup.clock = &clock;
     budget::ui::Tmain window(setup);
     QStringList dialogs;
-    pressInTurn({"usun", "usun", "przerwij"}, &dialogs);
+    QStringList captions;
+    pressInTurn({"usun", "usun", "przerwij"}, &dialogs, &captions);
     window.lifecycle().open(header);
     QCOMPARE(dialogs, (QStringList{"Tshownotatka", "Tterminplan", "Tterminplan"}));
+    QCOMPARE(captions,
+             (QStringList{"Notatka (1 z 3)", "Przypomnienie (2 z 3)", "Przypomnienie (3 z 3)"}));
     QVERIFY(window.session().notes[1].text.empty());
     const Ledger& planned = window.session().period().ledger(LedgerKind::Planowanie);
     QCOMPARE(planned.count(), 1);

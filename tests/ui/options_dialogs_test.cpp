@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -116,13 +117,32 @@ class OptionsDialogsTest : public QObject {
     Database base;
     common::ui::QtMessageDialogs messages(nullptr);
     ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    base.session.db().periodEntry(2).name = common::cp("grudzień 2010");
     onModal([](QWidget* dialog) {
       field<QLineEdit>(dialog, "uzytkownik")->setText("Inny");
-      acceptModal();  // "Dodano nowy okres"
+      // The new period's dialog proposes the next month and every box
+      // ticked; "&OK" waits for a name.
+      onModal([](QWidget* newPeriod) {
+        QCOMPARE(newPeriod->objectName(), QString("Tnowyokres"));
+        auto* name = field<QLineEdit>(newPeriod, "nazwa");
+        QCOMPARE(name->text(), QString("styczeń 2011"));
+        QCOMPARE(name->maxLength(), 40);
+        for (const char* box : {"salda", "dlugi", "plany"}) {
+          QVERIFY(field<QCheckBox>(newPeriod, box)->isChecked());
+        }
+        QVERIFY(newPeriod->findChild<QGroupBox*>()->title().contains("grudzień 2010"));
+        name->setText("  ");
+        QVERIFY(!button(newPeriod, "ok")->isEnabled());
+        name->setText("Styczeń w nowym domu");
+        field<QCheckBox>(newPeriod, "plany")->setChecked(false);
+        acceptModal();  // "Dodano nowy okres"
+        button(newPeriod, "ok")->click();
+      });
       button(dialog, "dodajokres")->click();
       auto* periods = field<QComboBox>(dialog, "biezacyokres");
       QCOMPARE(periods->count(), 3);
       QCOMPARE(periods->currentIndex(), 2);
+      QCOMPARE(periods->currentText(), QString("Styczeń w nowym domu"));
       QCOMPARE(field<QLineEdit>(dialog, "iloscokresow")->text(), QString("3"));
       button(dialog, "anuluj")->click();
     });

@@ -75,7 +75,8 @@ void setupLedgerGrid(QTableView* grid, bool verticalScrollBarOnly) {
   columns->setSectionResizeMode(QHeaderView::Interactive);
   columns->setStretchLastSection(false);
   columns->setHighlightSections(false);
-  columns->setSectionsClickable(false);
+  // A click on a title sorts the ledger (the page decides by which key).
+  columns->setSectionsClickable(true);
 
   if (verticalScrollBarOnly) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   common::ui::handleGridWheel(grid);

@@ -1,12 +1,18 @@
 #include "budget/ledgers/ui/ledger_model.h"
 
 
+#include "budget/ledgers/entry_forms.h"
+#include "budget/ledgers/ledger_sort.h"
 #include "budget/ledgers/ledger_texts.h"
+#include "common/amount.h"
+#include "common/date_text.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
 
 namespace {
+
+constexpr int kBalanceColumn = kLedgerColumnCount;
 
 // Column 0 centred, the amount to the right, names and descriptions left.
 Qt::Alignment columnAlignment(int column) {
@@ -14,6 +20,7 @@ Qt::Alignment columnAlignment(int column) {
     case 0:
       return Qt::AlignHCenter | Qt::AlignVCenter;
     case 1:
+    case kBalanceColumn:
       return Qt::AlignRight | Qt::AlignVCenter;
     default:
       return Qt::AlignLeft | Qt::AlignVCenter;
@@ -28,12 +35,21 @@ LedgerModel::LedgerModel(const Session& session, const common::Formats& formats,
   shownRows_ = session_.period().ledger(kind_).count();
 }
 
+const LedgerTotals& LedgerModel::totals() const {
+  if (totalsStale_) {
+    totals_.recompute(session_.period().ledger(kind_), kind_, common::todayText(formats_).view());
+    totalsStale_ = false;
+  }
+  return totals_;
+}
+
 int LedgerModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : shownRows_;
 }
 
 int LedgerModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kLedgerColumnCount;
+  if (parent.isValid()) return 0;
+  return isBankLedger(kind_) ? kLedgerColumnCount + 1 : kLedgerColumnCount;
 }
 
 QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
@@ -45,8 +61,13 @@ QString LedgerModel::cellDisplay(const LedgerEntry& entry, int column) const {
   return text;
 }
 
+QString LedgerModel::balanceDisplay(int row) const {
+  return common::ui::toQt(common::formatAmount(totals().balanceAfter(row), decimalSeparator())) +
+         QLatin1Char(' ');
+}
+
 QVariant LedgerModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= shownRows_ || index.column() >= kLedgerColumnCount) {
+  if (!index.isValid() || index.row() >= shownRows_ || index.column() >= columnCount()) {
     return {};
   }
   switch (role) {
@@ -56,6 +77,7 @@ QVariant LedgerModel::data(const QModelIndex& index, int role) const {
       // grid is refreshed): those cells stay blank, never read past the rows.
       const Ledger& ledger = session_.period().ledger(kind_);
       if (index.row() >= ledger.count()) return {};
+      if (index.column() == kBalanceColumn) return balanceDisplay(index.row());
       return cellDisplay(ledger.row(index.row()), index.column());
     }
     case Qt::TextAlignmentRole:
@@ -70,7 +92,12 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (role) {
     case Qt::DisplayRole:
+      if (section == kBalanceColumn) return QStringLiteral("Saldo");
       return common::ui::toQt(columnTitle(kind_, section));
+    case Qt::ToolTipRole:
+      return section < kLedgerColumnCount && sortKeyOfColumn(kind_, section)
+                 ? QStringLiteral("Kliknij, aby posortować tabelę według tej kolumny")
+                 : QVariant();
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
     default:
@@ -81,6 +108,7 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
 void LedgerModel::rebuild() {
   beginResetModel();
   shownRows_ = session_.period().ledger(kind_).count();
+  totalsStale_ = true;
   endResetModel();
 }
 
@@ -92,12 +120,19 @@ void LedgerModel::syncAppendedRows() {
   }
   beginInsertRows(QModelIndex(), shownRows_, count - 1);
   shownRows_ = count;
+  totalsStale_ = true;
   endInsertRows();
 }
 
 void LedgerModel::rowRewritten(int row) {
   if (row < 0 || row >= shownRows_) return;
+  totalsStale_ = true;
   emit dataChanged(index(row, 0), index(row, kLedgerColumnCount - 1), {Qt::DisplayRole});
+  // The new amount or kind moves the balance of every row from here on.
+  if (isBankLedger(kind_)) {
+    emit dataChanged(index(row, kBalanceColumn), index(shownRows_ - 1, kBalanceColumn),
+                     {Qt::DisplayRole});
+  }
 }
 
 }  // namespace budget::ui

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "budget/ledgers/grid_layout.h"
 #include "budget/ledgers/ledger_texts.h"
@@ -93,7 +95,8 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
       kind_(model->kind()),
       grid_(new QTableView),
       gridArea_(new QStackedWidget),
-      background_(new QWidget) {
+      background_(new QWidget),
+      totals_(new QLabel) {
   const LedgerPageSpec spec = ledgerPageSpec(kind_);
   setObjectName(QString("strona_") + spec.gridName);
   grid_->setObjectName(spec.gridName);
@@ -106,6 +109,17 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
     if (index.isValid()) emit editRequested();
   });
   connect(grid_, &QWidget::customContextMenuRequested, this, &LedgerPage::openContextMenu);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &LedgerPage::onTitleClicked);
+  // The model works the sums out once per change, when first asked; a page
+  // not on screen does not ask until it is shown.
+  connect(model_, &QAbstractItemModel::modelReset, this, &LedgerPage::totalsChanged);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &LedgerPage::totalsChanged);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &LedgerPage::totalsChanged);
+  connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &LedgerPage::totalsChanged);
+  totals_->setObjectName(QString("suma_") + spec.gridName);
+  totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   background_->setObjectName("tlo");
   gridArea_->addWidget(grid_);
@@ -115,6 +129,7 @@ LedgerPage::LedgerPage(LedgerModel* model, QWidget* parent)
   left->setContentsMargins(0, 0, 0, 0);
   left->setSpacing(2);
   left->addWidget(gridArea_, 1);
+  left->addWidget(totals_);
   if (isBankLedger(kind_)) left->addWidget(buildAccountStrip(bankAccountIndex(kind_)));
 
   auto* layout = new QHBoxLayout(this);
@@ -226,13 +241,19 @@ void LedgerPage::focusGrid() {
 }
 
 void LedgerPage::fitGridColumns() {
-  const auto proportional = ledgerColumnWidths(grid_->width());
+  std::vector<int> proportional;
+  if (model_->columnCount() > kLedgerColumnCount) {
+    const auto widths = balanceLedgerColumnWidths(grid_->width());
+    proportional.assign(widths.begin(), widths.end());
+  } else {
+    const auto widths = ledgerColumnWidths(grid_->width());
+    proportional.assign(widths.begin(), widths.end());
+  }
   std::vector<int> titles;
-  for (int column = 0; column < kLedgerColumnCount; ++column)
-    titles.push_back(grid_->horizontalHeader()->sectionSizeHint(column));
+  for (std::size_t column = 0; column < proportional.size(); ++column)
+    titles.push_back(grid_->horizontalHeader()->sectionSizeHint(static_cast<int>(column)));
   // The description column, the widest, gives room to the other titles.
-  auto widths =
-      widenToMinimums({proportional.begin(), proportional.end()}, titles, kLedgerColumnCount - 1);
+  auto widths = widenToMinimums(std::move(proportional), titles, kLedgerColumnCount - 1);
   for (int& width : widths) width = std::max(width, 10);
   common::ui::setColumnWidths(grid_, widths);
 }
@@ -272,6 +293,48 @@ void LedgerPage::setAccountStrip(const AccountStrip& strip) {
   accountLabels_[1]->setText(common::ui::toQt(strip.number));
   accountLabels_[2]->setText(common::ui::toQt(strip.holder));
   accountLabels_[3]->setText(common::ui::toQt(strip.dateLine));
+}
+
+void LedgerPage::totalsChanged() {
+  if (isVisible()) showTotals();
+}
+
+void LedgerPage::showEvent(QShowEvent* event) {
+  showTotals();
+  QWidget::showEvent(event);
+}
+
+// The selection's ranges can overlap (a range added to a selection that
+// already holds some of its rows): each row is counted once.
+void LedgerPage::showTotals() {
+  std::vector<std::pair<int, int>> ranges;
+  for (const QItemSelectionRange& range : grid_->selectionModel()->selection()) {
+    ranges.emplace_back(range.top(), range.bottom());
+  }
+  std::sort(ranges.begin(), ranges.end());
+  const LedgerTotals& totals = model_->totals();
+  int selected = 0;
+  double selectedSum = 0.0;
+  int next = 0;  // the first row not counted yet
+  for (auto [top, bottom] : ranges) {
+    top = std::max(top, next);
+    bottom = std::min(bottom, totals.count() - 1);
+    if (top > bottom) continue;
+    selected += bottom - top + 1;
+    selectedSum += totals.sumOf(top, bottom);
+    next = bottom + 1;
+  }
+  totals_->setText(
+      common::ui::toQt(totalsLine(totals, selected, selectedSum, model_->decimalSeparator())));
+}
+
+void LedgerPage::onTitleClicked(int column) {
+  const auto key = sortKeyOfColumn(kind_, column);
+  if (!key || model_->rowCount() == 0) return;
+  SortChoice choice{true, *key};
+  if (lastTitleSort_ && lastTitleSort_->key == *key) choice.ascending = !lastTitleSort_->ascending;
+  lastTitleSort_ = choice;
+  emit sortRequested(choice);
 }
 
 void LedgerPage::openContextMenu(const QPoint& position) {

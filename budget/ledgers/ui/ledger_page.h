@@ -1,13 +1,17 @@
 #pragma once
-// One ledger tab: the grid, the button panel on its right with the count box
-// at its foot and, on the bank tabs, the account strip under the grid. An
-// empty ledger shows no grid, only the tab background and the buttons.
+// One ledger tab: the grid, the totals line under it, the button panel on
+// its right with the count box at its foot and, on the bank tabs, the
+// account strip under the grid. An empty ledger shows no grid, only the tab
+// background and the buttons. A click on a column title sorts the ledger by
+// that column, ascending, and a second click on the same title descending.
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "budget/ledgers/bank_accounts.h"
 #include "budget/ledgers/ledger_editor.h"
+#include "budget/ledgers/ledger_sort.h"
 #include "budget/ledgers/ui/ledger_page_layout.h"
 
 class QLabel;
@@ -59,14 +63,20 @@ class LedgerPage : public QWidget {
   // Enter in the grid or a double click on a row.
   void editRequested();
   void gridCommand(budget::ui::GridCommand command);
+  // A column title was clicked.
+  void sortRequested(budget::SortChoice choice);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* buildButtonPanel(const LedgerPageSpec& spec);
   QWidget* buildAccountStrip(int account);
   void openContextMenu(const QPoint& position);
+  void totalsChanged();
+  void showTotals();
+  void onTitleClicked(int column);
 
   LedgerModel* model_;
   LedgerKind kind_;
@@ -74,6 +84,8 @@ class LedgerPage : public QWidget {
   QStackedWidget* gridArea_;
   QWidget* background_;
   QLineEdit* count_ = nullptr;
+  QLabel* totals_;
+  std::optional<SortChoice> lastTitleSort_;  // of the last title clicked
   std::map<LedgerButton, QPushButton*> buttons_;
   QLabel* accountLabels_[4] = {};
 };

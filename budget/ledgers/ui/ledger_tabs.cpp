@@ -87,6 +87,8 @@ LedgerPage* LedgerTabs::page(LedgerKind kind) {
   connect(page, &LedgerPage::editRequested, this, [this, kind] { editRow(kind); });
   connect(page, &LedgerPage::gridCommand, this,
           [this, kind](GridCommand command) { onGridCommand(kind, command); });
+  connect(page, &LedgerPage::sortRequested, this,
+          [this, kind](const SortChoice& choice) { run([&] { tools_->sortBy(kind, choice); }); });
   for (const auto& [button, enabled] : buttonStates_) {
     if (QPushButton* found = page->button(button)) found->setEnabled(enabled);
   }

@@ -36,6 +36,7 @@ class LedgerToolCommands : public QObject {
   ~LedgerToolCommands() override;
 
   void sort(LedgerKind kind) { tools_.sort(kind); }
+  void sortBy(LedgerKind kind, const SortChoice& choice) { tools_.sortBy(kind, choice); }
   void addSeries(LedgerKind kind) { tools_.addSeries(kind); }
   // "Stałe przych." on the income tab, "Stałe wydatki" elsewhere.
   void editFixedItems(LedgerKind kind);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "budget/addons/ui/addon_commands.h"
@@ -31,6 +29,7 @@
 #include "budget/mainwin/ui/compact_tabs.h"
 #include "budget/mainwin/ui/database_commands.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
+#include "budget/mainwin/ui/pdf_viewer.h"
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
 #include "budget/mainwin/ui/window_memory.h"
@@ -423,10 +422,7 @@ void Tmain::clearRecentList() {
 }
 
 void Tmain::openHelp() {
-  const auto openInViewer = [](const std::filesystem::path& manual) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(manual.c_str())));
-  };
-  openManual(setup_.folders.installDir, openInViewer, *messages_);
+  openManual(setup_.folders.installDir, openPdfInViewer, *messages_);
 }
 
 void Tmain::showAbout() {

@@ -5,6 +5,7 @@
 
 #include "budget/mainwin/ui/edycjagrup.h"
 #include "budget/mainwin/ui/nazwaokresu.h"
+#include "budget/mainwin/ui/nowyokres.h"
 #include "budget/mainwin/ui/opcje.h"
 #include "common/ui/podaniehasla.h"
 #include "budget/mainwin/ui/usuwaniebazy.h"
@@ -35,6 +36,7 @@ QtOptionsInteraction::QtOptionsInteraction(QWidget* window, common::MessageDialo
       messages_(messages),
       options_(new Topcjebazy(openHelp, window)),
       periodName_(new Tnazwaokresu(options_)),
+      newPeriod_(new Tnowyokres(options_)),
       password_(new common::ui::Tpodaniehasla(options_)),
       deletion_(new Tusuwaniebazy(options_)),
       groups_(new Tedycjagrup(openHelp, window)),
@@ -61,6 +63,11 @@ OptionsOutcome QtOptionsInteraction::runOptionsDialog(DatabaseOptions& options) 
 
 std::string QtOptionsInteraction::askPeriodName(std::string_view currentName) {
   return fromQt(periodName_->ask(toQt(currentName)));
+}
+
+std::optional<NewPeriodForm> QtOptionsInteraction::askNewPeriod(const NewPeriodForm& proposal,
+                                                                std::string_view fromName) {
+  return newPeriod_->ask(proposal, toQt(fromName));
 }
 
 std::optional<std::string> QtOptionsInteraction::askNewPassword(std::string_view caption) {

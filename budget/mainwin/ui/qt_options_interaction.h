@@ -17,6 +17,7 @@ namespace budget::ui {
 
 class Tedycjagrup;
 class Tnazwaokresu;
+class Tnowyokres;
 class Topcjebazy;
 class Tusuwaniebazy;
 class TwybierzOkres;
@@ -35,6 +36,8 @@ class QtOptionsInteraction : public OptionsInteraction {
   bool askYesNo(std::string_view text, std::string_view title) override;
   OptionsOutcome runOptionsDialog(DatabaseOptions& options) override;
   std::string askPeriodName(std::string_view currentName) override;
+  std::optional<NewPeriodForm> askNewPeriod(const NewPeriodForm& proposal,
+                                            std::string_view fromName) override;
   std::optional<std::string> askNewPassword(std::string_view caption) override;
   bool confirmDatabaseDeletion(std::string_view databaseName, std::string_view ownerName) override;
   std::optional<GroupEditorRows> editGroupNames(GroupEditing& editing) override;
@@ -53,6 +56,7 @@ class QtOptionsInteraction : public OptionsInteraction {
   common::MessageDialogs& messages_;
   Topcjebazy* options_;
   Tnazwaokresu* periodName_;
+  Tnowyokres* newPeriod_;
   common::ui::Tpodaniehasla* password_;
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "budget/notebook/ui/notebook_widgets.h"
+#include "common/ui/centred_dialog.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
@@ -114,10 +115,12 @@ QPushButton* Tterminplan::choiceButton(const char* caption, const char* name, co
   return button;
 }
 
-ReminderChoice Tterminplan::ask(const ReminderRow& row) {
+ReminderChoice Tterminplan::ask(const ReminderRow& row, ReminderPlace place) {
   choice_ = ReminderChoice::Leave;
   model_->setRow(row);
   fitGroupColumn();
+  setWindowTitle(common::ui::toQt(reminderCaption("Przypomnienie", place)));
+  common::ui::centreOnParentWindow(this);
   if (auto* first = findChild<QPushButton*>("dopisz")) first->setFocus();
   exec();
   return choice_;

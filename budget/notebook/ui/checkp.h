@@ -36,9 +36,10 @@ class Tterminplan : public QDialog {
  public:
   explicit Tterminplan(QWidget* parent = nullptr);
 
-  // Shows the row and waits for the user's choice; the close box leaves the
-  // row as it is, Escape stops the reminders.
-  ReminderChoice ask(const ReminderRow& row);
+  // Shows the row, centred on the main window with its place among the
+  // reminders in the caption, and waits for the user's choice; the close box
+  // leaves the row as it is, Escape stops the reminders.
+  ReminderChoice ask(const ReminderRow& row, ReminderPlace place = {});
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -106,12 +106,12 @@ bool NotebookCommands::askYesNo(std::string_view text, std::string_view title) {
   return messages_.askYesNo(text, title);
 }
 
-bool NotebookCommands::showDueNote(int number, const Note& note) {
-  return dueNoteWindow().showNote(number, note);
+bool NotebookCommands::showDueNote(int number, const Note& note, ReminderPlace place) {
+  return dueNoteWindow().showNote(number, note, place);
 }
 
-ReminderChoice NotebookCommands::askAboutPlanned(const ReminderRow& row) {
-  return reminderWindow().ask(row);
+ReminderChoice NotebookCommands::askAboutPlanned(const ReminderRow& row, ReminderPlace place) {
+  return reminderWindow().ask(row, place);
 }
 
 std::optional<PlannedToExpenseChoice> NotebookCommands::confirmTransfer() {

@@ -65,8 +65,8 @@ class NotebookCommands : public QObject, private ReminderInteraction {
   // ReminderInteraction
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
-  bool showDueNote(int number, const Note& note) override;
-  ReminderChoice askAboutPlanned(const ReminderRow& row) override;
+  bool showDueNote(int number, const Note& note, ReminderPlace place) override;
+  ReminderChoice askAboutPlanned(const ReminderRow& row, ReminderPlace place) override;
   std::optional<PlannedToExpenseChoice> confirmTransfer() override;
   std::optional<EntryForm> editPlanned(const EntryExchange& value) override;
   void ledgersChanged() override;

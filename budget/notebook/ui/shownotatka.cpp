@@ -9,6 +9,7 @@
 
 #include "budget/notebook/notebook_text.h"
 #include "budget/notebook/ui/notebook_widgets.h"
+#include "common/ui/centred_dialog.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
@@ -63,12 +64,14 @@ Tshownotatka::Tshownotatka(QWidget* parent)
   });
 }
 
-bool Tshownotatka::showNote(int number, const Note& note) {
+bool Tshownotatka::showNote(int number, const Note& note, ReminderPlace place) {
   number_ = number;
+  setWindowTitle(common::ui::toQt(reminderCaption("Notatka", place)));
   deleteChosen_ = false;
   date_->setText(common::ui::toQt(note.date.view()));
   text_->setPlainText(common::ui::toQt(noteTextForEditor(note.text.view())));
   ok_->setFocus();
+  common::ui::centreOnParentWindow(this);
   exec();
   return deleteChosen_;
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "budget/data/side_files.h"
+#include "budget/notebook/notes.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,8 +19,9 @@ class Tshownotatka : public QDialog {
  public:
   explicit Tshownotatka(QWidget* parent = nullptr);
 
-  // Shows note number; true when it was closed by "  Usuń         ".
-  bool showNote(int number, const Note& note);
+  // Shows note number, centred on the main window with its place among the
+  // reminders in the caption; true when it was closed by "  Usuń         ".
+  bool showNote(int number, const Note& note, ReminderPlace place = {});
   int shownNumber() const { return number_; }
 
  signals:

@@ -201,6 +201,31 @@ TEST_F(Sort, OneRowStillCountsAsAChange) {
   EXPECT_TRUE(editor.undo().enabled());
 }
 
+// A click on a column title sorts by that column without the dialog, as one
+// undoable step; the description and the income grid's third column do not sort.
+TEST_F(Sort, ATitleClickSortsByItsColumnAsOneUndoableStep) {
+  EXPECT_EQ(sortKeyOfColumn(LedgerKind::Rozchod, 0), SortKey::Date);
+  EXPECT_EQ(sortKeyOfColumn(LedgerKind::Ror1, 1), SortKey::Amount);
+  EXPECT_EQ(sortKeyOfColumn(LedgerKind::Dlugi, 2), SortKey::Code);
+  EXPECT_EQ(sortKeyOfColumn(LedgerKind::Przychod, 2), std::nullopt);
+  EXPECT_EQ(sortKeyOfColumn(LedgerKind::Rozchod, 3), std::nullopt);
+
+  fill(LedgerKind::Rozchod, 3);  // amounts 1, 2, 3
+  tools.sortBy(LedgerKind::Rozchod, SortChoice{false, SortKey::Amount});
+  EXPECT_TRUE(dialogs.sortDialogs.empty());
+  EXPECT_DOUBLE_EQ(ledger(LedgerKind::Rozchod).row(0).amount, 3.0);
+  EXPECT_TRUE(session.periodModified);
+  EXPECT_EQ(display.rebuilds, 1);
+  editor.undoToggle();
+  EXPECT_DOUBLE_EQ(ledger(LedgerKind::Rozchod).row(0).amount, 1.0);
+  EXPECT_DOUBLE_EQ(ledger(LedgerKind::Rozchod).row(2).amount, 3.0);
+
+  session.periodModified = false;
+  tools.sortBy(LedgerKind::Planowanie, SortChoice{});  // empty: nothing to do
+  EXPECT_FALSE(session.periodModified);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(FixedItems, SlotsAreShownInTheShortestFormAndOkAloneMarksModified) {
   auto& slots = session.period().fixedExpenses;
   slots[0] = {true, 4, 1500.0, Description("czynsz")};

@@ -51,7 +51,10 @@ TEST_P(OpenManual, TellsWhereTheFileIsWhenItCannotBeShown) {
   const auto& shown = messages.shown()[0];
   EXPECT_EQ(shown.title, "Pomoc");
   EXPECT_EQ(shown.text.rfind(c.messageStart, 0), 0u) << shown.text;
-  EXPECT_NE(shown.text.find(manual.string()), std::string::npos) << shown.text;
+  // The path stands on a line of its own, whole, as the user types it elsewhere.
+  const std::string pathLine = "Instrukcja: " + manual.string();
+  EXPECT_NE(shown.text.find("\n" + pathLine), std::string::npos) << shown.text;
+  EXPECT_TRUE(shown.text.ends_with(pathLine)) << shown.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,6 +20,9 @@ class FakeOptionsInteraction : public budget::OptionsInteraction {
 
   std::function<budget::OptionsOutcome(budget::DatabaseOptions&)> optionsDialog;
   std::string periodNameAnswer;
+  // The new-period dialog; by default "&OK" on the proposal.
+  std::function<std::optional<budget::NewPeriodForm>(const budget::NewPeriodForm&)>
+      newPeriodDialog = [](const budget::NewPeriodForm& proposal) { return proposal; };
   std::optional<std::string> passwordAnswer;
   bool deletionConfirmed = false;
   std::function<std::optional<budget::GroupEditorRows>(budget::GroupEditing&)> groupEditor;
@@ -29,6 +32,8 @@ class FakeOptionsInteraction : public budget::OptionsInteraction {
 
   int dialogsShown = 0;
   std::string presetPeriodName;
+  std::optional<budget::NewPeriodForm> proposedPeriod;
+  std::string carriedFromName;
   std::string passwordCaption;
   std::vector<std::string> offeredTargets;
 
@@ -46,6 +51,13 @@ class FakeOptionsInteraction : public budget::OptionsInteraction {
     ++dialogsShown;
     presetPeriodName = std::string(currentName);
     return periodNameAnswer;
+  }
+  std::optional<budget::NewPeriodForm> askNewPeriod(const budget::NewPeriodForm& proposal,
+                                                    std::string_view fromName) override {
+    ++dialogsShown;
+    proposedPeriod = proposal;
+    carriedFromName = std::string(fromName);
+    return newPeriodDialog(proposal);
   }
   std::optional<std::string> askNewPassword(std::string_view caption) override {
     ++dialogsShown;

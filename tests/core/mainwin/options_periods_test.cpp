@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "budget/data/header_file.h"
+#include "budget/data/period_io.h"
 #include "budget/mainwin/database_options.h"
 #include "budget/mainwin/month_names.h"
+#include "common/amount.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "tests/core/mainwin/options_fixture.h"
@@ -42,6 +44,28 @@ TEST(MonthNames, PolishLongNamesForPeriods) {
   EXPECT_EQ(longMonthName(13), "");
   EXPECT_EQ(utf8(monthPeriodName({2011, 3, 15})), "marzec");
   EXPECT_EQ(utf8(monthYearPeriodName({2011, 9, 1})), "wrzesień 2011");
+}
+
+TEST(MonthNames, TheNextPeriodIsProposedAsTheMonthAfterTheLastOne) {
+  struct Case {
+    const char* lastName;
+    const char* created;
+    const char* proposed;
+  };
+  const Case cases[] = {
+      {"grudzień 2026", "01-12-2026", "styczeń 2027"},
+      {"luty 2011", "01-02-2011", "marzec 2011"},
+      {"  Październik 2011 ", "01-10-2011", "listopad 2011"},  // blanks, a capital
+      {"grudzień", "05-12-2010", "styczeń 2011"},  // a first period: the year it was made
+      {"okres 1", "01-01-2011", "marzec 2011"},    // no month: today's, as always
+      {"maj 11", "01-05-2011", "marzec 2011"},
+      {"maj", "  -  -    ", "marzec 2011"},
+      {"", "01-05-2011", "marzec 2011"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8(nextPeriodName(common::cp(c.lastName), c.created, {2011, 3, 15})), c.proposed)
+        << c.lastName;
+  }
 }
 
 TEST(AddPeriod, AtOneHundredPeriodsNothingHappens) {
@@ -82,6 +106,125 @@ TEST(AddPeriod, NewPeriodIsEmptyKeepsFixedSlotsAndIsSavedAtOnce) {
   EXPECT_TRUE(f.exists(f.periodFile(3)));
   EXPECT_EQ(headerOnDisk(f)->periodCount, 3);
   EXPECT_EQ(f.periodMarker(2), 2.0);
+}
+
+TEST(AddPeriod, TheNameIsAskedForAndCancelLeavesEverythingAsItWas) {
+  OptionsFixture f(2);
+  f.session.db().periodEntry(2).name = common::cp("grudzień 2010");
+  f.session.periodModified = true;
+  f.ui.newPeriodDialog = [](const NewPeriodForm&) { return std::nullopt; };
+  auto options = f.options();
+  options.addPeriod();
+  ASSERT_TRUE(f.ui.proposedPeriod);
+  EXPECT_EQ(utf8(f.ui.proposedPeriod->name), "styczeń 2011");
+  EXPECT_TRUE(f.ui.proposedPeriod->carry.balances && f.ui.proposedPeriod->carry.debts &&
+              f.ui.proposedPeriod->carry.planned);
+  EXPECT_EQ(utf8(f.ui.carriedFromName), "grudzień 2010");
+  // Not even the question whether to save: the loaded period stays as it is.
+  EXPECT_TRUE(f.ui.messages.shown().empty());
+  EXPECT_EQ(f.session.db().periodCount, 2);
+  EXPECT_TRUE(f.session.periodModified);
+  EXPECT_FALSE(f.exists(f.periodFile(3)));
+
+  f.ui.newPeriodDialog = [](const NewPeriodForm& proposal) {
+    NewPeriodForm typed = proposal;
+    typed.name = common::cp("Styczeń – nowy dom, nazwa dłuższa niż czterdzieści znaków");
+    return std::optional(typed);
+  };
+  f.ui.messages.answer({true});
+  options.addPeriod();
+  EXPECT_EQ(utf8(f.session.db().periodEntry(3).name),
+            utf8(common::cp("Styczeń – nowy dom, nazwa dłuższa niż czterdzieści znaków")
+                     .substr(0, 40)));
+  EXPECT_EQ(periodNamesOnDisk(f)[2], f.session.db().periodEntry(3).name.str());
+}
+
+// The period left: a bank account in credit, one overdrawn and one that
+// comes to nothing; a debt partly paid back with the rest due later, a
+// loan collected whole; planned expenses done and not.
+void fillPeriodToCarry(PeriodData& period) {
+  Ledger& ror1 = period.ledger(LedgerKind::Ror1);
+  ror1.append({"01-03-2011", 1000, 1, "pensja"});
+  ror1.append({"05-03-2011", 250.5, 2, "czynsz"});
+  ror1.append({"06-03-2011", 4.5, 3, "opłata"});
+  period.ledger(LedgerKind::Ror2).append({"02-03-2011", 80, 2, "debet"});
+  period.ledger(LedgerKind::Ror3).append({"02-03-2011", 30, 1, "wpłata"});
+  period.ledger(LedgerKind::Ror3).append({"03-03-2011", 30, 4, "prowizja"});
+  Ledger& debts = period.ledger(LedgerKind::Dlugi);
+  debts.append({"01-02-2011", 500, 1, "od Ani"});
+  debts.append({"01-03-2011", 200, 3, "Ani, część"});
+  debts.append({"01-05-2011", 300, 3, "Ani, reszta"});
+  debts.append({"02-02-2011", 100, 2, "dla Piotra"});
+  debts.append({"10-03-2011", 100, 4, "od Piotra"});
+  Ledger& planned = period.ledger(LedgerKind::Planowanie);
+  planned.append({"01-03-2011", 40, kDoneGroupCode, "zrobione"});
+  planned.append({"20-03-2011", 60, 5, "buty"});
+}
+
+std::vector<std::string> rowsOf(const Ledger& ledger) {
+  std::vector<std::string> rows;
+  for (const LedgerEntry& row : ledger) {
+    rows.push_back(row.date.str() + " " + std::to_string(int(row.code)) + " " +
+                   common::formatAmount(row.amount, ',') + " " + utf8(row.description.view()));
+  }
+  return rows;
+}
+
+using Rows = std::vector<std::string>;
+
+TEST(AddPeriod, CarriesBalancesOpenDebtsAndPlansIntoTheSavedNewPeriod) {
+  OptionsFixture f(1);
+  f.session.db().periodEntry(1).name = common::cp("luty 2011");
+  fillPeriodToCarry(f.session.period());
+  f.session.periodModified = true;
+  f.ui.messages.answer({true});
+  auto options = f.options();
+  options.addPeriod();
+
+  auto stored = std::make_unique<PeriodData>();
+  ASSERT_TRUE(readPeriodReporting(f.session.path, 2, *stored, f.ui));
+  const PeriodData* const loadedAndStored[] = {&f.session.period(), stored.get()};
+  for (const PeriodData* period : loadedAndStored) {
+    EXPECT_EQ(rowsOf(period->ledger(LedgerKind::Ror1)),
+              (Rows{"15-03-2011 1 745,00 Saldo z okresu luty 2011"}));
+    EXPECT_EQ(rowsOf(period->ledger(LedgerKind::Ror2)),
+              (Rows{"15-03-2011 2 80,00 Saldo z okresu luty 2011"}));
+    EXPECT_TRUE(period->ledger(LedgerKind::Ror3).empty());
+    EXPECT_EQ(rowsOf(period->ledger(LedgerKind::Dlugi)),
+              (Rows{"01-02-2011 1 300,00 od Ani", "01-05-2011 3 300,00 Ani, reszta"}));
+    EXPECT_EQ(rowsOf(period->ledger(LedgerKind::Planowanie)), (Rows{"20-03-2011 5 60,00 buty"}));
+    EXPECT_TRUE(period->ledger(LedgerKind::Rozchod).empty());
+  }
+  EXPECT_FALSE(f.session.periodModified);
+  EXPECT_EQ(f.session.db().periodCount, 2);
+}
+
+TEST(AddPeriod, UntickedBoxesCarryNothingAndDroppedChangesAreNotCarried) {
+  OptionsFixture f(1);
+  auto options = f.options();
+  fillPeriodToCarry(f.session.period());
+  f.session.periodModified = true;
+  f.ui.newPeriodDialog = [](const NewPeriodForm& proposal) {
+    NewPeriodForm chosen = proposal;
+    chosen.carry = {false, false, true};
+    return std::optional(chosen);
+  };
+  f.ui.messages.answer({true});
+  options.addPeriod();
+  EXPECT_TRUE(f.session.period().ledger(LedgerKind::Ror1).empty());
+  EXPECT_TRUE(f.session.period().ledger(LedgerKind::Dlugi).empty());
+  EXPECT_EQ(rowsOf(f.session.period().ledger(LedgerKind::Planowanie)),
+            (Rows{"20-03-2011 5 60,00 buty"}));
+
+  // A new plan in period 2 that the user then chooses not to save.
+  f.session.period().ledger(LedgerKind::Planowanie).append({"25-03-2011", 9, 5, "niezapisany"});
+  f.session.periodModified = true;
+  f.ui.newPeriodDialog = [](const NewPeriodForm& proposal) { return std::optional(proposal); };
+  f.ui.messages.answer({false});
+  options.addPeriod();
+  EXPECT_EQ(f.session.currentPeriod, 3);
+  EXPECT_EQ(rowsOf(f.session.period().ledger(LedgerKind::Planowanie)),
+            (Rows{"20-03-2011 5 60,00 buty"}));
 }
 
 TEST(AddPeriod, UnwritableNewPeriodLeavesDatabaseAsBefore) {

@@ -112,7 +112,7 @@ TEST_F(NotesTest, WhichNotesAreDue) {
 struct DeletingWindow : DueNoteWindow {
   std::vector<int> shown;
   std::vector<int> toDelete;
-  bool showDueNote(int number, const Note&) override {
+  bool showDueNote(int number, const Note&, ReminderPlace) override {
     shown.push_back(number);
     return std::find(toDelete.begin(), toDelete.end(), number) != toDelete.end();
   }

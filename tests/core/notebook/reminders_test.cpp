@@ -79,6 +79,23 @@ TEST_F(RemindersTest, DeletingAsksAboutTheRowThatMovesUpNext) {
   EXPECT_EQ(ui.refreshes, 1);
 }
 
+// Each window tells its place among the reminders of the walk; deleting or
+// postponing the row asked about does not upset the count of the others.
+TEST_F(RemindersTest, EachReminderCaptionCountsTheRemindersOfTheWalk) {
+  plan("01-03-2011", "pierwszy");
+  plan("20-03-2011", "później");
+  plan("02-03-2011", "drugi");
+  plan("03-03-2011", "trzeci");
+  plan("04-03-2011", "czwarty");
+  ui.choices = {ReminderChoice::Leave, ReminderChoice::Edit, ReminderChoice::Delete};
+  EntryForm postponed{"30-03-2011", "80", 5, "drugi"};
+  ui.editAnswers = {postponed};
+  walk();
+  EXPECT_EQ(ui.askedDescriptions(), (Strings{"pierwszy", "drugi", "trzeci", "czwarty"}));
+  EXPECT_EQ(ui.captions, (Strings{"Przypomnienie (1 z 4)", "Przypomnienie (2 z 4)",
+                                  "Przypomnienie (3 z 4)", "Przypomnienie (4 z 4)"}));
+}
+
 TEST_F(RemindersTest, DeletingTheLastDueRowEndsTheWalk) {
   plan("01-03-2011", "jedyny");
   ui.choices = {ReminderChoice::Delete};
@@ -223,6 +240,22 @@ TEST_F(LifecycleRemindersTest, OpeningShowsTheDueNotesThenThePlannedExpenses) {
   // The grids are shown again after the walk.
   ASSERT_GE(view.calls.size(), 2u);
   EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "grids"), view.calls.end());
+}
+
+TEST_F(LifecycleRemindersTest, CaptionsCountTheNotesAndThePlannedExpensesTogether) {
+  lifecycle.setDueReminders(&check);
+  const std::string header = writeDatabase(1);
+  Notes notes;
+  notes[2] = {"notatka", "15-03-2011"};
+  notes[5] = {"druga", "01-03-2011"};
+  common::writeFileAtomically(splitDatabasePath(header).file(".snt"), encodeNotes(notes));
+  lifecycle.open(header);
+  EXPECT_EQ(ui.captions,
+            (Strings{"Notatka (1 z 3)", "Notatka (2 z 3)", "Przypomnienie (3 z 3)"}));
+  // A switch walks the planned expenses alone.
+  ui.captions.clear();
+  lifecycle.switchPeriod(1);
+  EXPECT_TRUE(ui.captions.empty());
 }
 
 TEST_F(LifecycleRemindersTest, EverySwitchWalksThePeriodLoaded) {

@@ -24,6 +24,7 @@ class ScriptedReminders : public ReminderInteraction {
   std::vector<ReminderRow> asked;
   std::vector<EntryExchange> edited;
   std::vector<int> shownNotes;
+  std::vector<std::string> captions;  // of every reminder window, in turn
   int transferDialogs = 0;
   int refreshes = 0;
 
@@ -33,12 +34,14 @@ class ScriptedReminders : public ReminderInteraction {
   bool askYesNo(std::string_view text, std::string_view title) override {
     return messages.askYesNo(text, title);
   }
-  bool showDueNote(int number, const Note&) override {
+  bool showDueNote(int number, const Note&, ReminderPlace place) override {
     shownNotes.push_back(number);
+    captions.push_back(reminderCaption("Notatka", place));
     return pop(noteDeletions, false);
   }
-  ReminderChoice askAboutPlanned(const ReminderRow& row) override {
+  ReminderChoice askAboutPlanned(const ReminderRow& row, ReminderPlace place) override {
     asked.push_back(row);
+    captions.push_back(reminderCaption("Przypomnienie", place));
     return pop(choices, ReminderChoice::Leave);
   }
   std::optional<PlannedToExpenseChoice> confirmTransfer() override {
