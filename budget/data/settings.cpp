@@ -32,6 +32,8 @@ TconfigGW readConfig(const common::IniDocument& ini) {
   config.pytajPrzedZamknieciem = ini.readBool(kOptions, "pytajPrzedZamknieciem", true);
   config.newsFileName = readPath(ini, kOptions, "newsFileName");
   config.newsURL = readPath(ini, kOptions, "newsURL");
+  config.exportFolder = readPath(ini, kOptions, "folderEksportu");
+  config.pdfFolder = readPath(ini, kOptions, "folderPDF");
   config.printHeaderAddress = common::cp1250ToUtf8(
       ini.readString(kOptions, "adresWydruku", std::string(kDefaultPrintHeaderAddress)));
   return config;
@@ -71,6 +73,13 @@ void writeSettings(common::IniDocument& ini, const ProgramSettings& settings) {
   ini.set(kOptions, "PokazujPoradeDnia", config.pokazujPoradeDnia ? "1" : "0");
   ini.set(kOptions, "pytajOostatniaBaze", config.pytajOostatniaBaze ? "1" : "0");
   ini.set(kOptions, "pytajPrzedZamknieciem", config.pytajPrzedZamknieciem ? "1" : "0");
+  // A folder never used is not written, so the file stays as it was.
+  if (!config.exportFolder.empty()) {
+    ini.set(kOptions, "folderEksportu", common::utf8ToCp1250(config.exportFolder));
+  }
+  if (!config.pdfFolder.empty()) {
+    ini.set(kOptions, "folderPDF", common::utf8ToCp1250(config.pdfFolder));
+  }
 }
 
 ProgramSettings loadSettings(const std::filesystem::path& iniFile) {

@@ -31,6 +31,8 @@ struct TconfigGW {
   std::string newsFileName;
   std::string newsURL;
   std::string printHeaderAddress;  // the product's web address at the head of printouts
+  std::string exportFolder;        // where the last export went (UTF-8 path)
+  std::string pdfFolder;           // where the last PDF printout went (UTF-8 path)
 };
 
 // One entry of the tools menu; an empty name hides it.
@@ -51,14 +53,15 @@ struct ProgramSettings {
 
 // Every key of the settings text with its default.
 ProgramSettings readSettings(const common::IniDocument& ini);
-// Sets the keys saveSettings writes: the recent databases and the three options.
+// Sets the keys saveSettings writes: the recent databases, the three options
+// and the last export and PDF folders.
 void writeSettings(common::IniDocument& ini, const ProgramSettings& settings);
 
 // Reads every key with its default (a missing or unreadable file gives the
 // defaults), then records the program version when the file names another.
 ProgramSettings loadSettings(const std::filesystem::path& iniFile);
 
-// Writes the recent databases and the three options; throws common::FileError.
+// Writes the keys writeSettings sets; throws common::FileError.
 void saveSettings(const std::filesystem::path& iniFile, const ProgramSettings& settings);
 
 // Writes tool entry `index` (0..15) into the TOOLS section; throws common::FileError.

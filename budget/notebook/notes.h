@@ -56,6 +56,10 @@ class NotesPager {
 // its date; a date that cannot be read (an empty one too) makes it due.
 bool isNoteDue(const Note& note, const common::Formats& formats);
 
+// A note's date as the note windows show it: a date without any digit (empty,
+// or the separators alone) shows as the blank date mask "  -  -    ".
+std::string shownNoteDate(std::string_view date, char dateSeparator);
+
 // The window "Notatka" that shows one due note.
 class DueNoteWindow {
  public:

@@ -68,6 +68,37 @@ PrintTable groupTable(const Ledger& ledger, const GroupNames& names, const DateR
   return table;
 }
 
+// The expense rows within the range whose code names no expense group: the
+// balance tab and the budget status count them in the expenses, so the
+// printout lists them below the groups, "DOKONANE" (code 31) apart from
+// any other code, rather than leaving them out.
+void addUngroupedExpenseRows(PrintTable& table, const Ledger& expenses, const GroupNames& names,
+                             const DateRange& range, char separator) {
+  struct Ungrouped {
+    std::string name;
+    int count = 0;
+    double sum = 0.0;
+  };
+  Ungrouped done{groupName(names, kDoneGroupCode).str()};
+  Ungrouped other{cp("BEZ GRUPY")};
+  double total = 0.0;
+  const RangeTest test(range);
+  for (const LedgerEntry& row : expenses) {
+    if (!test.contains(row.date)) continue;
+    total += row.amount;
+    if (groupPosition(row.code)) continue;
+    Ungrouped& entry = row.code == kDoneGroupCode ? done : other;
+    entry.count += 1;
+    entry.sum += row.amount;
+  }
+  for (const Ungrouped* entry : {&done, &other}) {
+    if (entry->count == 0) continue;
+    table.rows.push_back(
+        {entry->name, std::to_string(entry->count), common::formatAmount(entry->sum, separator),
+         total == 0.0 ? "-" : common::formatAmount(entry->sum / total * 100.0, separator)});
+  }
+}
+
 std::string padded(std::string text) {
   if (text.size() < kStatusTitleWidth) text.append(kStatusTitleWidth - text.size(), ' ');
   return text;
@@ -194,8 +225,11 @@ PrintTable ledgerPrintTable(const PeriodData& period, const GroupNames& names, L
 
 PrintTable balancePrintTable(const PeriodData& period, const GroupNames& names,
                              const DateRange& range, char decimalSeparator) {
-  return groupTable(period.ledger(LedgerKind::Rozchod), names, range, false, decimalSeparator,
-                    [](const GroupTotal& entry) { return entry.sum == 0.0; });
+  const Ledger& expenses = period.ledger(LedgerKind::Rozchod);
+  PrintTable table = groupTable(expenses, names, range, false, decimalSeparator,
+                                [](const GroupTotal& entry) { return entry.sum == 0.0; });
+  addUngroupedExpenseRows(table, expenses, names, range, decimalSeparator);
+  return table;
 }
 
 PrintTable forecastPrintTable(const PeriodData& period, const GroupNames& names,

@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "common/ui/qtext.h"
 
@@ -23,7 +26,59 @@ QString cellText(const std::string& cp1250) {
   return text;
 }
 
+// The widest word of a text in printer dots: a word is never broken, so a
+// cell narrower than this would cut it.
+int widestWord(const QFontMetrics& metrics, const QString& text) {
+  static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+  int widest = 0;
+  for (const QString& word : text.split(kBlanks, Qt::SkipEmptyParts)) {
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  }
+  return widest;
+}
+
+// Draws a cell's text; a word wider than the cell (a column the page could
+// not widen enough) is drawn in a smaller font rather than cut.
+void drawCell(QPainter& painter, const QRect& cell, const QString& text) {
+  painter.save();
+  painter.setClipRect(cell);
+  const int widest = widestWord(painter.fontMetrics(), text);
+  if (widest > cell.width() && widest > 0) {
+    QFont smaller = painter.font();
+    const double shrink = 0.98 * cell.width() / widest;
+    if (smaller.pointSizeF() > 0) {
+      smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+    } else {
+      smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * shrink)));
+    }
+    painter.setFont(smaller);
+  }
+  painter.drawText(cell, kTextFlags, text);
+  painter.restore();
+}
+
 }  // namespace
+
+std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics& metrics,
+                                    const PrintScale& scale, int pageWidth) {
+  std::vector<int> widths = table.widths;
+  const long double factor = scale.factor() > 0 ? scale.factor() : 1.0L;
+  int spare = pageWidth - std::accumulate(widths.begin(), widths.end(), 0);
+  for (std::size_t c = 0; c < widths.size() && spare > 0; ++c) {
+    int needed = 0;
+    for (const auto& row : table.rows) {
+      if (c >= row.size()) continue;
+      needed = std::max(needed, widestWord(metrics, cellText(row[c])));
+    }
+    // In pixels, with a pixel to spare for rounding.
+    const int neededPixels = static_cast<int>(std::ceil(needed / factor)) + 1;
+    const int growth = std::min(spare, neededPixels - widths[c]);
+    if (growth <= 0) continue;
+    widths[c] += growth;
+    spare -= growth;
+  }
+  return widths;
+}
 
 PrintScale PrintScale::forDevice(const QPaintDevice& device) {
   // Widths are given in the panel's pixels and text in points. Taking the
@@ -67,10 +122,7 @@ std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::str
   int x = r(kPrintMargin);
   for (std::size_t c = 0; c < columns; ++c) {
     const QRect cell(x, y, r(widths[c]), height);
-    canvas.painter.save();
-    canvas.painter.setClipRect(cell);
-    canvas.painter.drawText(cell, kTextFlags, texts[c]);
-    canvas.painter.restore();
+    drawCell(canvas.painter, cell, texts[c]);
     x = cell.x() + cell.width();
   }
   return y + height;
@@ -111,8 +163,11 @@ void TablePrintJob::printItem(const TitledTable& item) {
 
 void TablePrintJob::printTable(const PrintTable& table, int y) {
   const PrintScale& r = canvas_->scale;
+  const int pageWidth = static_cast<int>(printer_.width() / r.factor()) - 2 * kPrintMargin;
+  const std::vector<int> widths =
+      fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
   for (const auto& row : table.rows) {
-    if (const auto next = PrintTableRow(*canvas_, row, table.widths, y)) {
+    if (const auto next = PrintTableRow(*canvas_, row, widths, y)) {
       y = *next;
       continue;
     }
@@ -121,7 +176,7 @@ void TablePrintJob::printTable(const PrintTable& table, int y) {
     PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y,
                   textLineWidth_);
     y += r(kPrintLineStep);
-    y = *PrintTableRow(*canvas_, row, table.widths, y, false);
+    y = *PrintTableRow(*canvas_, row, widths, y, false);
     y += r(kPrintLineStep);
   }
 }

@@ -296,6 +296,7 @@ class AnalysisTabsTest : public QObject {
     tabs.forecast().findChild<QPushButton*>("drukuj")->click();
     tabs.charts().findChild<QPushButton*>("pomoc")->click();
     QCOMPARE(print.size(), 1);
+    QCOMPARE(print[0][0].toInt(), kForecastTab);
     QCOMPARE(help.size(), 1);
   }
 

@@ -127,8 +127,8 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   reports_ =
-      new ReportCommands(session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
-                         setup_.folders.modulesDir, this);
+      new ReportCommands(session_, formats_, *messages_, settings_,
+                         settings_.values.config.printHeaderAddress, setup_.folders.modulesDir, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
@@ -239,8 +239,9 @@ void Tmain::buildAnalysisTabs() {
   analysisTabs_ = std::make_unique<AnalysisTabs>(session_, formats_, *messages_);
   for (const int tab : AnalysisTabs::kTabs) replaceTabPage(tab, analysisTabs_->tabPage(tab));
   connect(analysisTabs_.get(), &AnalysisTabs::helpRequested, this, &Tmain::openHelp);
-  connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this,
-          [this] { guarded([this] { reports_->openPrintPanel(); }); });
+  connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this, [this](int tab) {
+    guarded([this, tab] { reports_->openPrintPanel(printItemOfTab(tab)); });
+  });
 }
 
 void Tmain::buildLedgerTabs() {
@@ -261,8 +262,10 @@ void Tmain::buildLedgerTabs() {
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
   connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
-          [this](LedgerKind, LedgerButton button) {
-            if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
+          [this](LedgerKind kind, LedgerButton button) {
+            if (button == LedgerButton::Print) {
+              guarded([this, kind] { reports_->openPrintPanel(printItemOfTab(ledgerTabIndex(kind))); });
+            }
             if (button == LedgerButton::ShoppingList) {
               runNotebook(&NotebookCommands::addPlannedToShoppingList);
             }

@@ -8,14 +8,16 @@
 #include <QVBoxLayout>
 
 #include "budget/notebook/notebook_text.h"
+#include "budget/notebook/notes.h"
 #include "budget/notebook/ui/notebook_widgets.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
 
-Tshownotatka::Tshownotatka(QWidget* parent)
+Tshownotatka::Tshownotatka(const common::Formats& formats, QWidget* parent)
     : QDialog(parent),
+      formats_(formats),
       date_(new QLineEdit),
       text_(new QPlainTextEdit),
       ok_(notebookButton("    &OK          ", "ok")),
@@ -66,7 +68,7 @@ Tshownotatka::Tshownotatka(QWidget* parent)
 bool Tshownotatka::showNote(int number, const Note& note) {
   number_ = number;
   deleteChosen_ = false;
-  date_->setText(common::ui::toQt(note.date.view()));
+  date_->setText(common::ui::toQt(shownNoteDate(note.date.view(), formats_.dateSeparator())));
   text_->setPlainText(common::ui::toQt(noteTextForEditor(note.text.view())));
   ok_->setFocus();
   exec();

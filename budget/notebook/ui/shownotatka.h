@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "budget/data/side_files.h"
+#include "common/formats.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,7 +17,7 @@ class Tshownotatka : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tshownotatka(QWidget* parent = nullptr);
+  explicit Tshownotatka(const common::Formats& formats, QWidget* parent = nullptr);
 
   // Shows note number; true when it was closed by "  Usuń         ".
   bool showNote(int number, const Note& note);
@@ -26,6 +27,7 @@ class Tshownotatka : public QDialog {
   void helpRequested();
 
  private:
+  const common::Formats& formats_;
   int number_ = 0;
   bool deleteChosen_ = false;
   QLineEdit* date_;

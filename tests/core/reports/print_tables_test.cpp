@@ -94,6 +94,25 @@ TEST(GroupPrintTables, BalanceShowsCountAloneForAGroupSummingToZero) {
   EXPECT_EQ(rows[4], (Row{rows[4][0], "0", "", ""}));
 }
 
+TEST(GroupPrintTables, BalanceListsExpensesWithoutAGroupAsTheBudgetStatusCountsThem) {
+  ReportFixture f;
+  f.add(K::Rozchod, "02-03-2011", 30.0, 1)
+      .add(K::Rozchod, "03-03-2011", 50.0, kDoneGroupCode)
+      .add(K::Rozchod, "04-03-2011", 20.0, 0)
+      .add(K::Rozchod, "05-04-2011", 70.0, kDoneGroupCode);  // outside the range
+  const auto rows = utf8Rows(balancePrintTable(f.period(), f.names(), kMarch, ','));
+  ASSERT_EQ(rows.size(), 63u);
+  EXPECT_EQ(rows[1], (Row{"ŻYWNOŚĆ   ", "1", "30,00", "30,00"}));
+  EXPECT_EQ(rows[61], (Row{"DOKONANE  ", "1", "50,00", "50,00"}));
+  EXPECT_EQ(rows[62], (Row{"BEZ GRUPY", "1", "20,00", "20,00"}));
+  // Every expense of the range is on the printout, as in the status's "B. Rozchód".
+  double printed = 0.0;
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    if (!rows[row][2].empty()) printed += std::stod(rows[row][2]);
+  }
+  EXPECT_DOUBLE_EQ(printed, 100.0);
+}
+
 TEST(GroupPrintTables, PercentIsADashWhenTheTotalIsZero) {
   ReportFixture f;
   f.add(K::Rozchod, "02-03-2011", 20.0, 1).add(K::Rozchod, "03-03-2011", -20.0, 2);
@@ -255,6 +274,47 @@ TEST(PrintSelectionRules, NotebookPresetKeepsTheAccounts) {
         item == PrintItem::Ror1 || item == PrintItem::Ror2 || item == PrintItem::Ror3;
     EXPECT_EQ(selection.item(item), account) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintSelectionDates, ThePeriodSpanFillsEveryPair) {
+  ReportFixture f;
+  EXPECT_FALSE(budget::periodDateSpan(f.period()).has_value());
+  f.add(K::Rozchod, "15-03-2011", 1.0, 1)
+      .add(K::Przychod, "01-03-2011", 1.0)
+      .add(K::Ror3, "31-03-2011", 1.0, 1)
+      .add(K::Dlugi, "99-99-20xx", 1.0, 1)  // unreadable: moves no end
+      .add(K::Planowanie, "02-04-2011", 1.0, 1);
+  const auto span = budget::periodDateSpan(f.period());
+  ASSERT_TRUE(span.has_value());
+  EXPECT_EQ(span->from.str(), "01-03-2011");
+  EXPECT_EQ(span->to.str(), "02-04-2011");
+  budget::PrintSelection selection;
+  budget::fillDatePairs(selection, *span);
+  for (int pair = 0; pair < budget::kPrintDatePairCount; ++pair) {
+    EXPECT_EQ(selection.from[static_cast<std::size_t>(pair)], "01-03-2011");
+    EXPECT_EQ(selection.to[static_cast<std::size_t>(pair)], "02-04-2011");
+  }
+  // A whole month is printed, not the one day empty fields stand for.
+  const auto rows = budget::ledgerPrintTable(
+      f.period(), f.names(), K::Rozchod,
+      budget::printItemRange(selection, budget::PrintItem::Rozchod, f.formats()), ',');
+  EXPECT_EQ(rows.rows.size(), 2u);
+}
+
+TEST(PrintSelectionDates, TheItemOfEachPrintingTab) {
+  using budget::PrintItem;
+  EXPECT_EQ(budget::printItemOfTab(1), PrintItem::Bilans);
+  EXPECT_EQ(budget::printItemOfTab(2), PrintItem::StanBudzetu);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Rozchod)), PrintItem::Rozchod);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Ror2)), PrintItem::Ror2);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Planowanie)), PrintItem::Planowanie);
+  EXPECT_EQ(budget::printItemOfTab(10), PrintItem::Prognoza);
+  EXPECT_FALSE(budget::printItemOfTab(0).has_value());
+  EXPECT_FALSE(budget::printItemOfTab(11).has_value());
 }
 
 }  // namespace
