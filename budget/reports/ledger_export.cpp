@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "budget/ledgers/ledger_texts.h"
+#include "common/amount.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
-#include "common/amount.h"
 #include "common/spreadsheet_csv.h"
 
 namespace budget {
@@ -33,7 +33,8 @@ std::string spreadsheetContents(const Ledger& ledger, LedgerKind kind, const Gro
   rows.reserve(static_cast<std::size_t>(ledger.count()));
   for (const LedgerEntry& entry : ledger) {
     common::SpreadsheetRow row{entry.date.str(), common::formatAmount(entry.amount, ',')};
-    if (hasCodeColumn(kind)) row.push_back(common::withoutPadding(cellText(names, kind, entry, 2, ',')));
+    if (hasCodeColumn(kind))
+      row.push_back(common::withoutPadding(cellText(names, kind, entry, 2, ',')));
     row.push_back(entry.description.str());
     rows.push_back(std::move(row));
   }
@@ -72,8 +73,9 @@ std::optional<std::string> exportNameProblem(std::string_view name) {
                       std::none_of(name.begin(), name.end(), isControl);
   if (usable) return std::nullopt;
   return common::cp("Niepoprawna nazwa pliku: \"") + common::utf8ToCp1250(name) +
-         common::cp("\". Nazwa nie może być pusta ani zawierać znaków \"/\", \"..\" "
-                    "ani znaków sterujących");
+         common::cp(
+             "\". Nazwa nie może być pusta ani zawierać znaków \"/\", \"..\" "
+             "ani znaków sterujących");
 }
 
 std::optional<std::string> exportChoiceProblem(const ExportChoice& choice) {

@@ -89,7 +89,8 @@ class ExportInteraction {
 // failure propagates as common::FileError to the program's error handler,
 // and no success is reported.
 std::optional<std::string> runLedgerExport(ExportFormat format, ExportInteraction& interaction,
-                     common::MessageDialogs& messages, const PeriodData& period,
-                     const GroupNames& names, char decimalSeparator);
+                                           common::MessageDialogs& messages,
+                                           const PeriodData& period, const GroupNames& names,
+                                           char decimalSeparator);
 
 }  // namespace budget

@@ -164,8 +164,7 @@ void TablePrintJob::printItem(const TitledTable& item) {
 void TablePrintJob::printTable(const PrintTable& table, int y) {
   const PrintScale& r = canvas_->scale;
   const int pageWidth = static_cast<int>(printer_.width() / r.factor()) - 2 * kPrintMargin;
-  const std::vector<int> widths =
-      fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
+  const std::vector<int> widths = fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
   for (const auto& row : table.rows) {
     if (const auto next = PrintTableRow(*canvas_, row, widths, y)) {
       y = *next;
@@ -173,8 +172,7 @@ void TablePrintJob::printTable(const PrintTable& table, int y) {
     }
     newPage();
     y = r(kPrintMargin);
-    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y,
-                  textLineWidth_);
+    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y, textLineWidth_);
     y += r(kPrintLineStep);
     y = *PrintTableRow(*canvas_, row, widths, y, false);
     y += r(kPrintLineStep);

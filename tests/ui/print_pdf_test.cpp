@@ -5,10 +5,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -230,9 +230,7 @@ class PrintPdfTest : public QObject {
     QDesktopServices::setUrlHandler("file", this, "openUrl");
     const QString file = dir_.filePath("przychod.pdf");
     messages_->answer({true});
-    choosePdf(file, [&] {
-      reports_->printPanel().findChild<QPushButton*>("pdf")->click();
-    });
+    choosePdf(file, [&] { reports_->printPanel().findChild<QPushButton*>("pdf")->click(); });
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(file)});
     QVERIFY(pdfPages(file).value(0).value(1).startsWith(QString::fromUtf8("PRZYCHÓD")));

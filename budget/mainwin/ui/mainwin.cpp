@@ -126,9 +126,9 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
   settings_.values = loadSettings(settings_.path);
   lifecycle_ =
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
-  reports_ =
-      new ReportCommands(session_, formats_, *messages_, settings_,
-                         settings_.values.config.printHeaderAddress, setup_.folders.modulesDir, this);
+  reports_ = new ReportCommands(session_, formats_, *messages_, settings_,
+                                settings_.values.config.printHeaderAddress,
+                                setup_.folders.modulesDir, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
@@ -261,15 +261,16 @@ void Tmain::buildLedgerTabs() {
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
-  connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
-          [this](LedgerKind kind, LedgerButton button) {
-            if (button == LedgerButton::Print) {
-              guarded([this, kind] { reports_->openPrintPanel(printItemOfTab(ledgerTabIndex(kind))); });
-            }
-            if (button == LedgerButton::ShoppingList) {
-              runNotebook(&NotebookCommands::addPlannedToShoppingList);
-            }
-          });
+  connect(
+      ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
+      [this](LedgerKind kind, LedgerButton button) {
+        if (button == LedgerButton::Print) {
+          guarded([this, kind] { reports_->openPrintPanel(printItemOfTab(ledgerTabIndex(kind))); });
+        }
+        if (button == LedgerButton::ShoppingList) {
+          runNotebook(&NotebookCommands::addPlannedToShoppingList);
+        }
+      });
 }
 
 void Tmain::buildStatusBar() {

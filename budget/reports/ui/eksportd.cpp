@@ -78,8 +78,7 @@ ExportDialog::ExportDialog(common::MessageDialogs& messages, const QString& obje
     spreadsheet_->setToolTip(
         utf8("Plik dla arkusza kalkulacyjnego: UTF-8, wiersz tytułów kolumn, średniki "
              "i przecinek dziesiętny"));
-    static_cast<QGridLayout*>(names->layout())
-        ->addWidget(spreadsheet_, kLedgerCount + 1, 0, 1, 2);
+    static_cast<QGridLayout*>(names->layout())->addWidget(spreadsheet_, kLedgerCount + 1, 0, 1, 2);
   }
   columns->addWidget(names);
   columns->addWidget(buildFolders(), 1);

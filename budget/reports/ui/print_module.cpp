@@ -79,5 +79,5 @@ extern "C" Q_DECL_EXPORT budget::ui::PrintModule* grosiwo_new_print_module() {
 }
 
 // The loader and the module agree on the entry point's type.
-static_assert(std::is_same_v<decltype(&grosiwo_new_print_module),
-                             budget::ui::NewPrintModuleFunction>);
+static_assert(
+    std::is_same_v<decltype(&grosiwo_new_print_module), budget::ui::NewPrintModuleFunction>);

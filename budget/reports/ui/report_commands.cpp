@@ -82,7 +82,8 @@ void ReportCommands::openPrintPanel(std::optional<PrintItem> tabItem) {
 // first opening for a period shows its whole span instead, to be edited.
 void ReportCommands::showPeriodDates() {
   if (!session_.databaseOpen) return;
-  const std::string period = session_.path.headerPath() + '\n' + std::to_string(session_.currentPeriod);
+  const std::string period =
+      session_.path.headerPath() + '\n' + std::to_string(session_.currentPeriod);
   if (period == datesShownFor_) return;
   const std::optional<DateRange> span = periodDateSpan(session_.period());
   if (!span) return;
@@ -152,7 +153,8 @@ bool ReportCommands::printToPdf(const PrintDocument& printed) {
     return false;
   }
   offerToOpen(*file);
-  settings_.values.config.pdfFolder = QFile::encodeName(QFileInfo(*file).absolutePath()).toStdString();
+  settings_.values.config.pdfFolder =
+      QFile::encodeName(QFileInfo(*file).absolutePath()).toStdString();
   settings_.save();
   return true;
 }

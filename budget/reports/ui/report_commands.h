@@ -8,8 +8,8 @@
 
 #include <QFont>
 #include <QObject>
-#include <QString>
 #include <QPointer>
+#include <QString>
 #include <filesystem>
 #include <memory>
 #include <optional>

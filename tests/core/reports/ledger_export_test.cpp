@@ -181,8 +181,8 @@ TEST(ExportMessages, SuccessTextsNameTheFolder) {
 TEST(ExportContents, TextFieldsKeepTheirLineAndFieldCount) {
   ReportFixture f;
   f.add(K::Rozchod, "03-03-2011", 12.0, 1, "chleb\tmasło\r\nser\nmleko");
-  const std::string line =
-      exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(), ExportFormat::Text, ',');
+  const std::string line = exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
+                                              ExportFormat::Text, ',');
   EXPECT_EQ(line, common::cp("03-03-2011\t12,00\tŻYWNOŚĆ   \tchleb masło  ser mleko\r\n"));
   // The CSV quotes the field, so the line breaks stay inside it.
   EXPECT_NE(exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
@@ -198,11 +198,13 @@ TEST(ExportContents, SpreadsheetCsvIsUtf8WithTitlesSemicolonsAndDecimalCommas) {
   // The system separator is a point here: the spreadsheet still gets commas.
   EXPECT_EQ(exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
                                ExportFormat::SpreadsheetCsv, '.'),
-            "\xEF\xBB\xBF" "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n"
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n"
             "03-03-2011;1234,50;ŻYWNOŚĆ;\"chleb; \"\"razowy\"\"\"\r\n");
   EXPECT_EQ(exportFileContents(f.period().ledger(K::Przychod), K::Przychod, f.names(),
                                ExportFormat::SpreadsheetCsv, '.'),
-            "\xEF\xBB\xBF" "Data;Wartość w PLN;Opis przychodu\r\n01-03-2011;-2,25;zwrot\r\n");
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Opis przychodu\r\n01-03-2011;-2,25;zwrot\r\n");
 }
 
 TEST(ExportChoiceChecks, FileNamesThatCannotBeUsed) {
@@ -210,7 +212,8 @@ TEST(ExportChoiceChecks, FileNamesThatCannotBeUsed) {
                               "line\nbreak", "del\x7f"}) {
     EXPECT_TRUE(exportNameProblem(refused).has_value()) << refused;
   }
-  for (const char* accepted : {"rozchod", "ROR_1", "wydatki 2011.marzec", "konto oszczędnościowe"}) {
+  for (const char* accepted :
+       {"rozchod", "ROR_1", "wydatki 2011.marzec", "konto oszczędnościowe"}) {
     EXPECT_FALSE(exportNameProblem(accepted).has_value()) << accepted;
   }
   EXPECT_EQ(common::cp1250ToUtf8(*exportNameProblem("a/b")),
@@ -270,7 +273,8 @@ TEST(ExportFlow, TheSpreadsheetChoiceWritesUtf8AndTheFolderIsReturned) {
   EXPECT_EQ(runLedgerExport(ExportFormat::Csv, dialog, messages, f.period(), f.names(), ','),
             dir.path().string());
   EXPECT_EQ(fileText(dir.path() / "rozchod.csv"),
-            "\xEF\xBB\xBF" "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n03-03-2011;12,00;ŻYWNOŚĆ;chleb\r\n");
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n03-03-2011;12,00;ŻYWNOŚĆ;chleb\r\n");
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_NE(messages.shown()[0].text.find("Folder: " + dir.path().string()), std::string::npos);
 }
