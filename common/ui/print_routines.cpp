@@ -70,8 +70,9 @@ std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics&
       if (c >= row.size()) continue;
       needed = std::max(needed, widestWord(metrics, cellText(row[c])));
     }
-    // In pixels, with a pixel to spare for rounding.
-    const int neededPixels = static_cast<int>(std::ceil(needed / factor)) + 1;
+    // In pixels, with a gap before the next column.
+    constexpr int kColumnGap = 4;
+    const int neededPixels = static_cast<int>(std::ceil(needed / factor)) + kColumnGap;
     const int growth = std::min(spare, neededPixels - widths[c]);
     if (growth <= 0) continue;
     widths[c] += growth;

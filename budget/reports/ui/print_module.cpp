@@ -52,8 +52,7 @@ class QtPrintModule : public PrintModule {
   }
 
   bool lacksPrinter() override {
-    return printer_->outputFormat() == QPrinter::NativeFormat &&
-           QPrinterInfo::availablePrinters().isEmpty();
+    return printer_->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
   }
 
  private:

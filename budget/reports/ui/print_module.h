@@ -33,7 +33,7 @@ class PrintModule {
                         const QString& headerText, const QFont& font,
                         const std::vector<common::TitledTable>& items) = 0;
   // True when a job on the printer could not reach any paper: it prints on
-  // the system's printer and the system has none installed.
+  // no file and the system has no printer installed.
   virtual bool lacksPrinter() = 0;
 };
 

@@ -187,7 +187,7 @@ TEST(ExportContents, TextFieldsKeepTheirLineAndFieldCount) {
   // The CSV quotes the field, so the line breaks stay inside it.
   EXPECT_NE(exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
                                ExportFormat::Csv, ',')
-                .find("\"chleb\tmasło\r\nser\nmleko\""),
+                .find(common::cp("\"chleb\tmasło\r\nser\nmleko\"")),
             std::string::npos);
 }
 
