@@ -17,6 +17,7 @@ namespace {
 constexpr int kTextLineHeight = 600;
 constexpr long double kScreenDpi = 96.0L;
 constexpr int kTextFlags = Qt::TextWordWrap;  // no mnemonics: "&" prints as itself
+constexpr int kCellPadding = 2;               // between a cell's frame and its text, in pixels
 
 // Line breaks of stored texts (CR LF) as Qt lays text out.
 QString cellText(const std::string& cp1250) {
@@ -37,15 +38,24 @@ int widestWord(const QFontMetrics& metrics, const QString& text) {
   return widest;
 }
 
-// Draws a cell's text; a word wider than the cell (a column the page could
-// not widen enough) is drawn in a smaller font rather than cut.
-void drawCell(QPainter& painter, const QRect& cell, const QString& text) {
+// Draws a cell's frame and text; a word wider than the cell (a column the
+// page could not widen enough) is drawn in a smaller font rather than cut.
+void drawCell(QPainter& painter, const PrintScale& r, const QRect& cell, const QString& text,
+              CellAlign align) {
   painter.save();
-  painter.setClipRect(cell);
+  QPen line(Qt::darkGray);
+  line.setWidth(std::max(1, r(1) / 2));
+  painter.setPen(line);
+  painter.drawRect(cell.adjusted(0, 0, -1, -1));
+  painter.restore();
+  painter.save();
+  const int padding = r(kCellPadding);
+  const QRect area = cell.adjusted(padding, 0, -padding, 0);
+  painter.setClipRect(area);
   const int widest = widestWord(painter.fontMetrics(), text);
-  if (widest > cell.width() && widest > 0) {
+  if (widest > area.width() && widest > 0) {
     QFont smaller = painter.font();
-    const double shrink = 0.98 * cell.width() / widest;
+    const double shrink = 0.98 * area.width() / widest;
     if (smaller.pointSizeF() > 0) {
       smaller.setPointSizeF(smaller.pointSizeF() * shrink);
     } else {
@@ -53,7 +63,8 @@ void drawCell(QPainter& painter, const QRect& cell, const QString& text) {
     }
     painter.setFont(smaller);
   }
-  painter.drawText(cell, kTextFlags, text);
+  const int horizontal = align == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+  painter.drawText(area, kTextFlags | horizontal, text);
   painter.restore();
 }
 
@@ -71,7 +82,7 @@ std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics&
       needed = std::max(needed, widestWord(metrics, cellText(row[c])));
     }
     // In pixels, with a gap before the next column.
-    constexpr int kColumnGap = 4;
+    constexpr int kColumnGap = 2 * kCellPadding + 2;
     const int neededPixels = static_cast<int>(std::ceil(needed / factor)) + kColumnGap;
     const int growth = std::min(spare, neededPixels - widths[c]);
     if (growth <= 0) continue;
@@ -104,7 +115,8 @@ void PrintTextLine(PrintCanvas& canvas, const QString& text, int y, int width) {
 }
 
 std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::string>& row,
-                                 const std::vector<int>& widths, int y, bool fitTest) {
+                                 const std::vector<int>& widths, int y, bool fitTest,
+                                 const std::vector<CellAlign>& align) {
   const PrintScale& r = canvas.scale;
   const std::size_t columns = std::min(row.size(), widths.size());
   std::vector<QString> texts;
@@ -123,7 +135,7 @@ std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::str
   int x = r(kPrintMargin);
   for (std::size_t c = 0; c < columns; ++c) {
     const QRect cell(x, y, r(widths[c]), height);
-    drawCell(canvas.painter, cell, texts[c]);
+    drawCell(canvas.painter, r, cell, texts[c], c < align.size() ? align[c] : CellAlign::Left);
     x = cell.x() + cell.width();
   }
   return y + height;
@@ -167,7 +179,7 @@ void TablePrintJob::printTable(const PrintTable& table, int y) {
   const int pageWidth = static_cast<int>(printer_.width() / r.factor()) - 2 * kPrintMargin;
   const std::vector<int> widths = fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
   for (const auto& row : table.rows) {
-    if (const auto next = PrintTableRow(*canvas_, row, widths, y)) {
+    if (const auto next = PrintTableRow(*canvas_, row, widths, y, true, table.align)) {
       y = *next;
       continue;
     }
@@ -175,7 +187,7 @@ void TablePrintJob::printTable(const PrintTable& table, int y) {
     y = r(kPrintMargin);
     PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y, textLineWidth_);
     y += r(kPrintLineStep);
-    y = *PrintTableRow(*canvas_, row, widths, y, false);
+    y = *PrintTableRow(*canvas_, row, widths, y, false, table.align);
     y += r(kPrintLineStep);
   }
 }

@@ -144,7 +144,8 @@ class PrintPdfTest : public QObject {
     QVERIFY(lastRow > 10);
     QVERIFY(pages[1].value(0).startsWith("STRONA 2 www.grosiwo.pl"));
     QVERIFY(pages[1].value(1).endsWith(QString("wiersz %1").arg(lastRow + 1)));
-    QVERIFY(pages.last().last().endsWith("wiersz 300"));
+    QVERIFY(pages.last().value(pages.last().size() - 2).endsWith("wiersz 300"));
+    QCOMPARE(pages.last().last(), QString("RAZEM 45150,00"));
     QVERIFY(pages.last().value(0).startsWith(QString("STRONA %1 ").arg(pages.size())));
   }
 

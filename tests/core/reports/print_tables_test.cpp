@@ -54,10 +54,12 @@ TEST(LedgerPrintTable, RowsWithinTheRangeInLedgerOrder) {
       .add(K::Rozchod, "xx-03-2011", 2.0, 1, "nieczytelna")
       .add(K::Rozchod, "01-03-2011", 3.0, 32, "początek");
   const auto rows = utf8Rows(ledgerPrintTable(f.period(), f.names(), K::Rozchod, kMarch, ','));
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1], (Row{"31-03-2011", "12,50", "ŻYWNOŚĆ   ", "koniec"}));
   EXPECT_EQ(rows[2][0], "01-03-2011");
   EXPECT_EQ(rows[2][2], common::cp1250ToUtf8(groupName(f.names(), 32).str()));
+  // A totals line of the printed rows closes the table.
+  EXPECT_EQ(rows[3], (Row{"RAZEM", "15,50", "", ""}));
 }
 
 TEST(LedgerPrintTable, IncomeHasNoKindAndDoneRowsShowTheirName) {
@@ -85,7 +87,8 @@ TEST(GroupPrintTables, BalanceShowsCountAloneForAGroupSummingToZero) {
       .add(K::Rozchod, "05-03-2011", -10.0, 3)
       .add(K::Rozchod, "05-04-2011", 500.0, 2);  // outside the range
   const auto rows = utf8Rows(balancePrintTable(f.period(), f.names(), kMarch, ','));
-  ASSERT_EQ(rows.size(), 61u);
+  ASSERT_EQ(rows.size(), 62u);
+  EXPECT_EQ(rows[61], (Row{"RAZEM", "4", "40,00", "100,00"}));
   EXPECT_EQ(rows[0], (Row{"RODZAJ", "ILOŚĆ", "WARTOŚĆ", "PROCENT"}));
   EXPECT_EQ(rows[1], (Row{"ŻYWNOŚĆ   ", "1", "30,00", "75,00"}));
   EXPECT_EQ(rows[2][1], "1");
@@ -101,16 +104,12 @@ TEST(GroupPrintTables, BalanceListsExpensesWithoutAGroupAsTheBudgetStatusCountsT
       .add(K::Rozchod, "04-03-2011", 20.0, 0)
       .add(K::Rozchod, "05-04-2011", 70.0, kDoneGroupCode);  // outside the range
   const auto rows = utf8Rows(balancePrintTable(f.period(), f.names(), kMarch, ','));
-  ASSERT_EQ(rows.size(), 63u);
+  ASSERT_EQ(rows.size(), 64u);
   EXPECT_EQ(rows[1], (Row{"ŻYWNOŚĆ   ", "1", "30,00", "30,00"}));
   EXPECT_EQ(rows[61], (Row{"DOKONANE  ", "1", "50,00", "50,00"}));
   EXPECT_EQ(rows[62], (Row{"BEZ GRUPY", "1", "20,00", "20,00"}));
   // Every expense of the range is on the printout, as in the status's "B. Rozchód".
-  double printed = 0.0;
-  for (std::size_t row = 1; row < rows.size(); ++row) {
-    if (!rows[row][2].empty()) printed += std::stod(rows[row][2]);
-  }
-  EXPECT_DOUBLE_EQ(printed, 100.0);
+  EXPECT_EQ(rows[63], (Row{"RAZEM", "3", "100,00", "100,00"}));
 }
 
 TEST(GroupPrintTables, PercentIsADashWhenTheTotalIsZero) {
@@ -133,6 +132,7 @@ TEST(GroupPrintTables, ForecastSkipsDoneRowsAndShowsZeroSums) {
   EXPECT_EQ(rows[2], (Row{rows[2][0], "2", "0,00", "0,00"}));
   EXPECT_EQ(rows[32][2], "60,00");  // code 33 is the 32nd group
   EXPECT_EQ(rows[31], (Row{rows[31][0], "0", "", ""}));
+  EXPECT_EQ(rows.back(), (Row{"RAZEM", "4", "100,00", "100,00"}));  // the done row left out
 }
 
 TEST(BudgetStatusPrintTable, LinesTitlesAndValues) {
@@ -302,7 +302,7 @@ TEST(PrintSelectionDates, ThePeriodSpanFillsEveryPair) {
   const auto rows = budget::ledgerPrintTable(
       f.period(), f.names(), K::Rozchod,
       budget::printItemRange(selection, budget::PrintItem::Rozchod, f.formats()), ',');
-  EXPECT_EQ(rows.rows.size(), 2u);
+  EXPECT_EQ(rows.rows.size(), 3u);  // titles, the row, the totals
 }
 
 TEST(PrintSelectionDates, TheItemOfEachPrintingTab) {
