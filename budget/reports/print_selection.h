@@ -42,6 +42,7 @@ struct PrintSelection {
   bool printDate = true;
   bool userName = true;
   bool periodName = true;
+  bool emptyGroups = false;  // the balance and forecast print groups without rows too
 
   bool& item(PrintItem which) { return items[static_cast<std::size_t>(which)]; }
   bool item(PrintItem which) const { return items[static_cast<std::size_t>(which)]; }

@@ -1,5 +1,7 @@
 #include "budget/reports/print_tables.h"
 
+#include <algorithm>
+
 #include "budget/analysis/budget_status.h"
 #include "budget/analysis/group_analysis.h"
 #include "budget/data/session.h"
@@ -213,10 +215,12 @@ std::optional<common::TitledTable> printedItem(PrintItem item, const PrintSelect
     case PrintItem::Bilans:
     case PrintItem::Prognoza: {
       const DateRange range = printItemRange(selection, item, formats);
-      return common::TitledTable{ledgerItemTitle(item) + rangeText(range),
-                                 item == PrintItem::Bilans
-                                     ? balancePrintTable(period, names, range, separator)
-                                     : forecastPrintTable(period, names, range, separator)};
+      common::TitledTable printed{ledgerItemTitle(item) + rangeText(range),
+                                  item == PrintItem::Bilans
+                                      ? balancePrintTable(period, names, range, separator)
+                                      : forecastPrintTable(period, names, range, separator)};
+      if (!selection.emptyGroups) dropEmptyGroupRows(printed.table);
+      return printed;
     }
     case PrintItem::StanBudzetu: {
       const DateText day = common::normalizeDateOrToday(selection.statusDay, formats);
@@ -277,6 +281,14 @@ PrintTable forecastPrintTable(const PeriodData& period, const GroupNames& names,
                                 [](const GroupTotal& entry) { return entry.count == 0; });
   addGroupTotal(table, planned, range, true, decimalSeparator);
   return table;
+}
+
+void dropEmptyGroupRows(PrintTable& table) {
+  if (table.rows.size() < 3) return;
+  const auto first = table.rows.begin() + 1;
+  const auto totals = table.rows.end() - 1;
+  table.rows.erase(std::remove_if(first, totals, [](const auto& row) { return row[1] == "0"; }),
+                   totals);
 }
 
 PrintTable budgetStatusPrintTable(const PeriodData& period, std::string_view day,

@@ -38,6 +38,9 @@ common::PrintTable balancePrintTable(const PeriodData& period, const GroupNames&
 common::PrintTable forecastPrintTable(const PeriodData& period, const GroupNames& names,
                                       const DateRange& range, char decimalSeparator);
 
+// Leaves out the group rows that count no row (the totals line stays).
+void dropEmptyGroupRows(common::PrintTable& table);
+
 // The 34 lines of the budget status on the (resolved) day.
 common::PrintTable budgetStatusPrintTable(const PeriodData& period, std::string_view day,
                                           char decimalSeparator);

@@ -72,11 +72,13 @@ Tdrukuj::Tdrukuj(const common::Formats& formats, QWidget* parent)
   datawydruku_ = checkBox("Datawydruku", "Data wydruku", true, optionsGroup);
   uzytkownik_ = checkBox("uzytkownik", "Nazwa użytkownika", true, optionsGroup);
   nazwaokresu_ = checkBox("nazwaokresu", "Nazwa okresu", true, optionsGroup);
+  pustegrupy_ = checkBox("pustegrupy", "Puste grupy w bilansie i prognozie", false, optionsGroup);
   auto* options = new QGridLayout(optionsGroup);
   options->addWidget(naglowek_, 0, 0);
   options->addWidget(datawydruku_, 0, 1);
   options->addWidget(uzytkownik_, 1, 0);
   options->addWidget(nazwaokresu_, 1, 1);
+  options->addWidget(pustegrupy_, 2, 0, 1, 2);
 
   auto* print = button("drukuj", QStringLiteral("&Drukuj"), QStringLiteral("Drukuje dane"));
   print->setDefault(true);
@@ -164,6 +166,7 @@ PrintSelection Tdrukuj::selection() const {
   s.printDate = datawydruku_->isChecked();
   s.userName = uzytkownik_->isChecked();
   s.periodName = nazwaokresu_->isChecked();
+  s.emptyGroups = pustegrupy_->isChecked();
   return s;
 }
 

@@ -57,6 +57,7 @@ class Tdrukuj : public QDialog {
   QCheckBox* datawydruku_ = nullptr;
   QCheckBox* uzytkownik_ = nullptr;
   QCheckBox* nazwaokresu_ = nullptr;
+  QCheckBox* pustegrupy_ = nullptr;
 };
 
 }  // namespace budget::ui

@@ -318,3 +318,30 @@ TEST(PrintSelectionDates, TheItemOfEachPrintingTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintDocument, GroupsWithoutRowsArePrintedOnlyWhenAsked) {
+  ReportFixture f;
+  f.add(K::Rozchod, "02-03-2011", 30.0, 1).add(K::Planowanie, "03-03-2011", 5.0, 2);
+  budget::PrintSelection selection;
+  selection.item(budget::PrintItem::Bilans) = true;
+  selection.item(budget::PrintItem::Prognoza) = true;
+  selection.from[0] = "01-03-2011";
+  selection.to[0] = "31-03-2011";
+  const auto tables = [&] {
+    const budget::PrintDocument document =
+        budget::buildPrintDocument(selection, f.session, f.formats(), "");
+    return std::pair(utf8Rows(document.items.at(0).table), utf8Rows(document.items.at(1).table));
+  };
+  const auto [balance, forecast] = tables();
+  EXPECT_EQ(balance, (std::vector<Row>{{"RODZAJ", "ILOŚĆ", "WARTOŚĆ", "PROCENT"},
+                                       {"ŻYWNOŚĆ   ", "1", "30,00", "100,00"},
+                                       {"RAZEM", "1", "30,00", "100,00"}}));
+  EXPECT_EQ(forecast.size(), 3u);
+  EXPECT_EQ(forecast[1][0], "ODZIEŻ    ");
+  selection.emptyGroups = true;
+  EXPECT_EQ(tables().first.size(), 62u);
+}
+
+}  // namespace
