@@ -8,9 +8,16 @@
 
 namespace common {
 
+enum class CellAlign { Left, Right };
+
 struct PrintTable {
   std::vector<int> widths;                     // per column, in screen pixels
   std::vector<std::vector<std::string>> rows;  // row 0: column titles; Windows-1250 texts
+  std::vector<CellAlign> align;                // per column; a column not named is left-aligned
+
+  CellAlign alignOf(std::size_t column) const {
+    return column < align.size() ? align[column] : CellAlign::Left;
+  }
 };
 
 // One printed item: its title line and its table.

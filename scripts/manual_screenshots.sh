@@ -118,6 +118,11 @@ key Escape
 key alt+p d                 # "Drukuj"
 shot drukowanie
 key Escape
+key alt+n
+key Up                      # "Eksportuj dane jako MS Excel (*.csv)", the last entry
+key Return
+shot eksport-csv
+key Escape
 key shift+ctrl+F2
 shot lista-zakupow
 key Escape

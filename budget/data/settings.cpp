@@ -34,6 +34,8 @@ TconfigGW readConfig(const common::IniDocument& ini) {
   config.newsFileName = readPath(ini, kOptions, "newsFileName");
   config.newsURL = readPath(ini, kOptions, "newsURL");
   config.lastBackupFolder = readPath(ini, kOptions, kLastBackupFolder);
+  config.exportFolder = readPath(ini, kOptions, "folderEksportu");
+  config.pdfFolder = readPath(ini, kOptions, "folderPDF");
   config.printHeaderAddress = common::cp1250ToUtf8(
       ini.readString(kOptions, "adresWydruku", std::string(kDefaultPrintHeaderAddress)));
   return config;
@@ -76,6 +78,12 @@ void writeSettings(common::IniDocument& ini, const ProgramSettings& settings) {
   // Written once there is one, so that a file without backups stays as it was.
   if (!config.lastBackupFolder.empty()) {
     ini.set(kOptions, kLastBackupFolder, common::utf8ToCp1250(config.lastBackupFolder));
+  }
+  if (!config.exportFolder.empty()) {
+    ini.set(kOptions, "folderEksportu", common::utf8ToCp1250(config.exportFolder));
+  }
+  if (!config.pdfFolder.empty()) {
+    ini.set(kOptions, "folderPDF", common::utf8ToCp1250(config.pdfFolder));
   }
 }
 

@@ -32,6 +32,8 @@ struct TconfigGW {
   std::string newsURL;
   std::string printHeaderAddress;  // the product's web address at the head of printouts
   std::string lastBackupFolder;    // where the last backup copy was written
+  std::string exportFolder;        // where the last export went (UTF-8 path)
+  std::string pdfFolder;           // where the last PDF printout went (UTF-8 path)
 };
 
 // One entry of the tools menu; an empty name hides it.
@@ -53,7 +55,7 @@ struct ProgramSettings {
 // Every key of the settings text with its default.
 ProgramSettings readSettings(const common::IniDocument& ini);
 // Sets the keys saveSettings writes: the recent databases, the three options
-// and the last backup folder.
+// the last backup folder, and the last export and PDF folders.
 void writeSettings(common::IniDocument& ini, const ProgramSettings& settings);
 
 // Reads every key with its default (a missing or unreadable file gives the

@@ -48,6 +48,11 @@ bool NotesPager::clear(common::MessageDialogs& messages) {
   return true;
 }
 
+std::string shownNoteDate(std::string_view date, char dateSeparator) {
+  const bool hasDigit = date.find_first_of("0123456789") != std::string_view::npos;
+  return hasDigit ? std::string(date) : common::blankDateText(dateSeparator).str();
+}
+
 bool isNoteDue(const Note& note, const common::Formats& formats) {
   if (isBlankText(note.text.view())) return false;
   return common::compareDateText(common::todayText(formats).view(), note.date.view()) !=

@@ -67,6 +67,10 @@ struct ReminderPlace {
 // A reminder window's caption with its place: "Notatka (1 z 3)".
 std::string reminderCaption(std::string_view caption, ReminderPlace place);
 
+// A note's date as the note windows show it: a date without any digit (empty,
+// or the separators alone) shows as the blank date mask "  -  -    ".
+std::string shownNoteDate(std::string_view date, char dateSeparator);
+
 // The window "Notatka" that shows one due note.
 class DueNoteWindow {
  public:

@@ -1,5 +1,6 @@
 #include "budget/reports/print_selection.h"
 
+#include "budget/analysis/tab_entry.h"
 #include "common/date_text.h"
 
 namespace budget {
@@ -43,6 +44,50 @@ void untickAllButAccounts(PrintSelection& selection) {
     if (item == PrintItem::Ror1 || item == PrintItem::Ror2 || item == PrintItem::Ror3) continue;
     selection.item(item) = false;
   }
+}
+
+std::optional<PrintItem> printItemOfTab(int notebookTab) {
+  switch (notebookTab) {
+    case kBalanceTab:
+      return PrintItem::Bilans;
+    case kBudgetStatusTab:
+      return PrintItem::StanBudzetu;
+    case kForecastTab:
+      return PrintItem::Prognoza;
+    default:
+      break;
+  }
+  for (const LedgerKind kind : kAllLedgers) {
+    if (ledgerTabIndex(kind) == notebookTab) return static_cast<PrintItem>(ledgerSlot(kind));
+  }
+  return std::nullopt;
+}
+
+std::optional<DateRange> periodDateSpan(const PeriodData& period) {
+  std::optional<DateRange> span;
+  std::optional<int> first;
+  std::optional<int> last;
+  for (const LedgerKind kind : kAllLedgers) {
+    for (const LedgerEntry& row : period.ledger(kind)) {
+      const std::optional<int> key = dateKey(row.date);
+      if (!key) continue;
+      if (!span) span.emplace(DateRange{row.date, row.date});
+      if (!first || *key < *first) {
+        first = key;
+        span->from = row.date;
+      }
+      if (!last || *key > *last) {
+        last = key;
+        span->to = row.date;
+      }
+    }
+  }
+  return span;
+}
+
+void fillDatePairs(PrintSelection& selection, const DateRange& range) {
+  selection.from.fill(range.from.str());
+  selection.to.fill(range.to.str());
 }
 
 }  // namespace budget

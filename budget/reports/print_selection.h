@@ -8,6 +8,7 @@
 #include <string>
 
 #include "budget/analysis/date_ranges.h"
+#include "budget/data/database.h"
 #include "common/formats.h"
 
 namespace budget {
@@ -41,6 +42,7 @@ struct PrintSelection {
   bool printDate = true;
   bool userName = true;
   bool periodName = true;
+  bool emptyGroups = false;  // the balance and forecast print groups without rows too
 
   bool& item(PrintItem which) { return items[static_cast<std::size_t>(which)]; }
   bool item(PrintItem which) const { return items[static_cast<std::size_t>(which)]; }
@@ -58,5 +60,17 @@ DateRange printItemRange(const PrintSelection& selection, PrintItem item,
 // Unticks every item but the three bank accounts: the notebook windows do this
 // before they open the panel.
 void untickAllButAccounts(PrintSelection& selection);
+
+// The item a main-window tab prints (a ledger, "Bilans", "Stan budżetu",
+// "Prognoza"); none for the other tabs.
+std::optional<PrintItem> printItemOfTab(int notebookTab);
+
+// From the earliest to the latest readable date of the period's rows, in
+// all seven ledgers; none when no row has a readable date.
+std::optional<DateRange> periodDateSpan(const PeriodData& period);
+
+// Writes the range into every from/to pair, so that the panel shows the
+// whole period rather than empty fields that stand for today.
+void fillDatePairs(PrintSelection& selection, const DateRange& range);
 
 }  // namespace budget

@@ -1,5 +1,7 @@
 #include "budget/reports/print_tables.h"
 
+#include <algorithm>
+
 #include "budget/analysis/budget_status.h"
 #include "budget/analysis/group_analysis.h"
 #include "budget/data/session.h"
@@ -20,6 +22,9 @@ bool blank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// The printed word for a totals line.
+constexpr const char* kTotalLabel = "RAZEM";
+
 PrintTable withColumns(std::initializer_list<std::pair<const char*, int>> columns) {
   PrintTable table;
   std::vector<std::string> titles;
@@ -29,6 +34,12 @@ PrintTable withColumns(std::initializer_list<std::pair<const char*, int>> column
   }
   table.rows.push_back(std::move(titles));
   return table;
+}
+
+// Amounts, counts and shares line up at their right edge.
+void alignRight(PrintTable& table, std::initializer_list<std::size_t> columns) {
+  table.align.assign(table.widths.size(), common::CellAlign::Left);
+  for (const std::size_t column : columns) table.align[column] = common::CellAlign::Right;
 }
 
 PrintTable ledgerColumns(LedgerKind kind) {
@@ -47,7 +58,26 @@ PrintTable ledgerColumns(LedgerKind kind) {
 }
 
 PrintTable groupColumns() {
-  return withColumns({{"RODZAJ", 100}, {"ILOŚĆ", 70}, {"WARTOŚĆ", 70}, {"PROCENT", 70}});
+  PrintTable table =
+      withColumns({{"RODZAJ", 100}, {"ILOŚĆ", 70}, {"WARTOŚĆ", 70}, {"PROCENT", 70}});
+  alignRight(table, {1, 2, 3});
+  return table;
+}
+
+// The totals line under a group table: every row the groups count, with
+// its sum, as the whole the shares are taken of.
+void addGroupTotal(PrintTable& table, const Ledger& ledger, const DateRange& range, bool skipDone,
+                   char separator) {
+  int count = 0;
+  double sum = 0.0;
+  const RangeTest test(range);
+  for (const LedgerEntry& row : ledger) {
+    if ((skipDone && row.code == kDoneGroupCode) || !test.contains(row.date)) continue;
+    count += 1;
+    sum += row.amount;
+  }
+  table.rows.push_back({kTotalLabel, std::to_string(count), common::formatAmount(sum, separator),
+                        sum == 0.0 ? "-" : common::formatAmount(100.0, separator)});
 }
 
 // Sixty group rows; emptyRow decides which groups show their count alone.
@@ -66,6 +96,37 @@ PrintTable groupTable(const Ledger& ledger, const GroupNames& names, const DateR
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+// The expense rows within the range whose code names no expense group: the
+// balance tab and the budget status count them in the expenses, so the
+// printout lists them below the groups, "DOKONANE" (code 31) apart from
+// any other code, rather than leaving them out.
+void addUngroupedExpenseRows(PrintTable& table, const Ledger& expenses, const GroupNames& names,
+                             const DateRange& range, char separator) {
+  struct Ungrouped {
+    std::string name;
+    int count = 0;
+    double sum = 0.0;
+  };
+  Ungrouped done{groupName(names, kDoneGroupCode).str()};
+  Ungrouped other{cp("BEZ GRUPY")};
+  double total = 0.0;
+  const RangeTest test(range);
+  for (const LedgerEntry& row : expenses) {
+    if (!test.contains(row.date)) continue;
+    total += row.amount;
+    if (groupPosition(row.code)) continue;
+    Ungrouped& entry = row.code == kDoneGroupCode ? done : other;
+    entry.count += 1;
+    entry.sum += row.amount;
+  }
+  for (const Ungrouped* entry : {&done, &other}) {
+    if (entry->count == 0) continue;
+    table.rows.push_back(
+        {entry->name, std::to_string(entry->count), common::formatAmount(entry->sum, separator),
+         total == 0.0 ? "-" : common::formatAmount(entry->sum / total * 100.0, separator)});
+  }
 }
 
 std::string padded(std::string text) {
@@ -154,10 +215,12 @@ std::optional<common::TitledTable> printedItem(PrintItem item, const PrintSelect
     case PrintItem::Bilans:
     case PrintItem::Prognoza: {
       const DateRange range = printItemRange(selection, item, formats);
-      return common::TitledTable{ledgerItemTitle(item) + rangeText(range),
-                                 item == PrintItem::Bilans
-                                     ? balancePrintTable(period, names, range, separator)
-                                     : forecastPrintTable(period, names, range, separator)};
+      common::TitledTable printed{ledgerItemTitle(item) + rangeText(range),
+                                  item == PrintItem::Bilans
+                                      ? balancePrintTable(period, names, range, separator)
+                                      : forecastPrintTable(period, names, range, separator)};
+      if (!selection.emptyGroups) dropEmptyGroupRows(printed.table);
+      return printed;
     }
     case PrintItem::StanBudzetu: {
       const DateText day = common::normalizeDateOrToday(selection.statusDay, formats);
@@ -177,10 +240,13 @@ std::optional<common::TitledTable> printedItem(PrintItem item, const PrintSelect
 PrintTable ledgerPrintTable(const PeriodData& period, const GroupNames& names, LedgerKind kind,
                             const DateRange& range, char decimalSeparator) {
   PrintTable table = ledgerColumns(kind);
+  alignRight(table, {1});
   const bool hasCode = kind != LedgerKind::Przychod;
   const RangeTest test(range);
+  double sum = 0.0;
   for (const LedgerEntry& entry : period.ledger(kind)) {
     if (!test.contains(entry.date)) continue;
+    sum += entry.amount;
     std::vector<std::string> row;
     row.reserve(table.widths.size());
     for (int column = 0; column < kLedgerColumnCount; ++column) {
@@ -189,19 +255,40 @@ PrintTable ledgerPrintTable(const PeriodData& period, const GroupNames& names, L
     }
     table.rows.push_back(std::move(row));
   }
+  if (table.rows.size() > 1) {
+    std::vector<std::string> total(table.widths.size());
+    total[0] = kTotalLabel;
+    total[1] = common::formatAmount(sum, decimalSeparator);
+    table.rows.push_back(std::move(total));
+  }
   return table;
 }
 
 PrintTable balancePrintTable(const PeriodData& period, const GroupNames& names,
                              const DateRange& range, char decimalSeparator) {
-  return groupTable(period.ledger(LedgerKind::Rozchod), names, range, false, decimalSeparator,
-                    [](const GroupTotal& entry) { return entry.sum == 0.0; });
+  const Ledger& expenses = period.ledger(LedgerKind::Rozchod);
+  PrintTable table = groupTable(expenses, names, range, false, decimalSeparator,
+                                [](const GroupTotal& entry) { return entry.sum == 0.0; });
+  addUngroupedExpenseRows(table, expenses, names, range, decimalSeparator);
+  addGroupTotal(table, expenses, range, false, decimalSeparator);
+  return table;
 }
 
 PrintTable forecastPrintTable(const PeriodData& period, const GroupNames& names,
                               const DateRange& range, char decimalSeparator) {
-  return groupTable(period.ledger(LedgerKind::Planowanie), names, range, true, decimalSeparator,
-                    [](const GroupTotal& entry) { return entry.count == 0; });
+  const Ledger& planned = period.ledger(LedgerKind::Planowanie);
+  PrintTable table = groupTable(planned, names, range, true, decimalSeparator,
+                                [](const GroupTotal& entry) { return entry.count == 0; });
+  addGroupTotal(table, planned, range, true, decimalSeparator);
+  return table;
+}
+
+void dropEmptyGroupRows(PrintTable& table) {
+  if (table.rows.size() < 3) return;
+  const auto first = table.rows.begin() + 1;
+  const auto totals = table.rows.end() - 1;
+  table.rows.erase(std::remove_if(first, totals, [](const auto& row) { return row[1] == "0"; }),
+                   totals);
 }
 
 PrintTable budgetStatusPrintTable(const PeriodData& period, std::string_view day,
@@ -210,6 +297,7 @@ PrintTable budgetStatusPrintTable(const PeriodData& period, std::string_view day
   const StatusLines lines = budgetStatusLines(ComputeBudgetStatus(period, day), decimalSeparator);
   const auto titles = statusPrintTitles();
   PrintTable table = withColumns({{"OPIS", 300}, {"WARTOŚĆ", 70}, {"ILOŚĆ ELEMENTÓW", 120}});
+  alignRight(table, {1, 2});
   for (std::size_t line = 0; line < lines.size(); ++line) {
     table.rows.push_back({titles[line], lines[line][1], lines[line][2]});
   }

@@ -28,7 +28,8 @@ common::PrintTable ledgerPrintTable(const PeriodData& period, const GroupNames& 
                                     LedgerKind kind, const DateRange& range, char decimalSeparator);
 
 // Expenses within the range by group: 60 rows of name, count, sum and share;
-// a group whose sum is 0 shows its count alone.
+// a group whose sum is 0 shows its count alone. Rows whose code names no
+// group follow, "DOKONANE" and "BEZ GRUPY", when there are any.
 common::PrintTable balancePrintTable(const PeriodData& period, const GroupNames& names,
                                      const DateRange& range, char decimalSeparator);
 
@@ -36,6 +37,9 @@ common::PrintTable balancePrintTable(const PeriodData& period, const GroupNames&
 // without rows shows its count alone.
 common::PrintTable forecastPrintTable(const PeriodData& period, const GroupNames& names,
                                       const DateRange& range, char decimalSeparator);
+
+// Leaves out the group rows that count no row (the totals line stays).
+void dropEmptyGroupRows(common::PrintTable& table);
 
 // The 34 lines of the budget status on the (resolved) day.
 common::PrintTable budgetStatusPrintTable(const PeriodData& period, std::string_view day,

@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "common/ui/qtext.h"
 
@@ -14,6 +17,7 @@ namespace {
 constexpr int kTextLineHeight = 600;
 constexpr long double kScreenDpi = 96.0L;
 constexpr int kTextFlags = Qt::TextWordWrap;  // no mnemonics: "&" prints as itself
+constexpr int kCellPadding = 2;               // between a cell's frame and its text, in pixels
 
 // Line breaks of stored texts (CR LF) as Qt lays text out.
 QString cellText(const std::string& cp1250) {
@@ -23,7 +27,70 @@ QString cellText(const std::string& cp1250) {
   return text;
 }
 
+// The widest word of a text in printer dots: a word is never broken, so a
+// cell narrower than this would cut it.
+int widestWord(const QFontMetrics& metrics, const QString& text) {
+  static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+  int widest = 0;
+  for (const QString& word : text.split(kBlanks, Qt::SkipEmptyParts)) {
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  }
+  return widest;
+}
+
+// Draws a cell's frame and text; a word wider than the cell (a column the
+// page could not widen enough) is drawn in a smaller font rather than cut.
+void drawCell(QPainter& painter, const PrintScale& r, const QRect& cell, const QString& text,
+              CellAlign align) {
+  painter.save();
+  QPen line(Qt::darkGray);
+  line.setWidth(std::max(1, r(1) / 2));
+  painter.setPen(line);
+  painter.drawRect(cell.adjusted(0, 0, -1, -1));
+  painter.restore();
+  painter.save();
+  const int padding = r(kCellPadding);
+  const QRect area = cell.adjusted(padding, 0, -padding, 0);
+  painter.setClipRect(area);
+  const int widest = widestWord(painter.fontMetrics(), text);
+  if (widest > area.width() && widest > 0) {
+    QFont smaller = painter.font();
+    const double shrink = 0.98 * area.width() / widest;
+    if (smaller.pointSizeF() > 0) {
+      smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+    } else {
+      smaller.setPixelSize(std::max(1, static_cast<int>(smaller.pixelSize() * shrink)));
+    }
+    painter.setFont(smaller);
+  }
+  const int horizontal = align == CellAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+  painter.drawText(area, kTextFlags | horizontal, text);
+  painter.restore();
+}
+
 }  // namespace
+
+std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics& metrics,
+                                    const PrintScale& scale, int pageWidth) {
+  std::vector<int> widths = table.widths;
+  const long double factor = scale.factor() > 0 ? scale.factor() : 1.0L;
+  int spare = pageWidth - std::accumulate(widths.begin(), widths.end(), 0);
+  for (std::size_t c = 0; c < widths.size() && spare > 0; ++c) {
+    int needed = 0;
+    for (const auto& row : table.rows) {
+      if (c >= row.size()) continue;
+      needed = std::max(needed, widestWord(metrics, cellText(row[c])));
+    }
+    // In pixels, with a gap before the next column.
+    constexpr int kColumnGap = 2 * kCellPadding + 2;
+    const int neededPixels = static_cast<int>(std::ceil(needed / factor)) + kColumnGap;
+    const int growth = std::min(spare, neededPixels - widths[c]);
+    if (growth <= 0) continue;
+    widths[c] += growth;
+    spare -= growth;
+  }
+  return widths;
+}
 
 PrintScale PrintScale::forDevice(const QPaintDevice& device) {
   // Widths are given in the panel's pixels and text in points. Taking the
@@ -48,7 +115,8 @@ void PrintTextLine(PrintCanvas& canvas, const QString& text, int y, int width) {
 }
 
 std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::string>& row,
-                                 const std::vector<int>& widths, int y, bool fitTest) {
+                                 const std::vector<int>& widths, int y, bool fitTest,
+                                 const std::vector<CellAlign>& align) {
   const PrintScale& r = canvas.scale;
   const std::size_t columns = std::min(row.size(), widths.size());
   std::vector<QString> texts;
@@ -67,10 +135,7 @@ std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::str
   int x = r(kPrintMargin);
   for (std::size_t c = 0; c < columns; ++c) {
     const QRect cell(x, y, r(widths[c]), height);
-    canvas.painter.save();
-    canvas.painter.setClipRect(cell);
-    canvas.painter.drawText(cell, kTextFlags, texts[c]);
-    canvas.painter.restore();
+    drawCell(canvas.painter, r, cell, texts[c], c < align.size() ? align[c] : CellAlign::Left);
     x = cell.x() + cell.width();
   }
   return y + height;
@@ -111,17 +176,18 @@ void TablePrintJob::printItem(const TitledTable& item) {
 
 void TablePrintJob::printTable(const PrintTable& table, int y) {
   const PrintScale& r = canvas_->scale;
+  const int pageWidth = static_cast<int>(printer_.width() / r.factor()) - 2 * kPrintMargin;
+  const std::vector<int> widths = fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
   for (const auto& row : table.rows) {
-    if (const auto next = PrintTableRow(*canvas_, row, table.widths, y)) {
+    if (const auto next = PrintTableRow(*canvas_, row, widths, y, true, table.align)) {
       y = *next;
       continue;
     }
     newPage();
     y = r(kPrintMargin);
-    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y,
-                  textLineWidth_);
+    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y, textLineWidth_);
     y += r(kPrintLineStep);
-    y = *PrintTableRow(*canvas_, row, table.widths, y, false);
+    y = *PrintTableRow(*canvas_, row, widths, y, false, table.align);
     y += r(kPrintLineStep);
   }
 }

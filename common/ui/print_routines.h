@@ -15,6 +15,7 @@
 
 #include "common/print_table.h"
 
+class QFontMetrics;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -57,11 +58,20 @@ struct PrintCanvas {
 void PrintTextLine(PrintCanvas& canvas, const QString& text, int y,
                    int width = kPrintTextLineWidth);
 
-// One table row at Y; the Y below it, or none (nothing drawn) when a cell's
-// wrapped text would pass the page bottom. Without the fit test the row is
-// drawn wherever it lands.
+// One table row at Y, each cell framed and aligned as asked (left when not
+// named); the Y below it, or none (nothing drawn) when a cell's wrapped text
+// would pass the page bottom. Without the fit test the row is drawn wherever
+// it lands.
 std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::string>& row,
-                                 const std::vector<int>& widths, int y, bool fitTest = true);
+                                 const std::vector<int>& widths, int y, bool fitTest = true,
+                                 const std::vector<CellAlign>& align = {});
+
+// The widths a table is printed with: a column narrower than its widest word
+// (an amount, a date, a name) widens to hold it, left to right, as far as
+// the page width (pixels) allows; a word still too wide is drawn smaller.
+// No figure or word is ever cut across.
+std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics& metrics,
+                                    const PrintScale& scale, int pageWidth);
 
 // One print job: opens the printer, prints items on pages numbered from 1
 // ("STRONA - 1 -   " on the first page, "STRONA n   " on continuation pages,

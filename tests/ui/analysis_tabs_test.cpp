@@ -301,6 +301,7 @@ class AnalysisTabsTest : public QObject {
     tabs.forecast().findChild<QPushButton*>("drukuj")->click();
     tabs.charts().findChild<QPushButton*>("pomoc")->click();
     QCOMPARE(print.size(), 1);
+    QCOMPARE(print[0][0].toInt(), kForecastTab);
     QCOMPARE(help.size(), 1);
     // "Porównanie okresów" is on "Bilans" alone.
     QSignalSpy comparison(&tabs, &ui::AnalysisTabs::periodComparisonRequested);

@@ -2,13 +2,17 @@
 // continuation pages and what the printed analysis items show.
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "budget/data/session.h"
@@ -17,9 +21,11 @@
 #include "common/cp1250.h"
 #include "common/ui/print_routines.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/modal_dialogs.h"
 #include "tests/support/scripted_messages.h"
 
 using budget::LedgerKind;
+using budget::PrintItem;
 using budget::ui::ReportCommands;
 
 namespace {
@@ -49,6 +55,10 @@ QList<QStringList> pdfPages(const QString& file) {
 class PrintPdfTest : public QObject {
   Q_OBJECT
 
+ public slots:
+  // Stands in for the desktop's viewer.
+  void openUrl(const QUrl& url) { opened_ << url; }
+
  private slots:
   void initTestCase() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
@@ -65,8 +75,9 @@ class PrintPdfTest : public QObject {
     session_->db().ownerName = common::cp("Łucja Żółć");
     budget::resetGroupNames(session_->db().groupNames);
     messages_ = std::make_unique<testing_support::ScriptedMessages>();
-    reports_ = std::make_unique<ReportCommands>(*session_, fixed_.formats, *messages_,
-                                                "www.grosiwo.pl", GROSIWO_BUILD_ROOT, nullptr);
+    settings_ = std::make_unique<budget::SettingsFile>();
+    settings_->path = dir_.filePath("grosiwo.ini").toStdString();
+    reports_ = newReports(GROSIWO_BUILD_ROOT);
     pdf_ = dir_.filePath("wydruk.pdf");
     QFile::remove(pdf_);
     QVERIFY(reports_->printer());
@@ -133,7 +144,8 @@ class PrintPdfTest : public QObject {
     QVERIFY(lastRow > 10);
     QVERIFY(pages[1].value(0).startsWith("STRONA 2 www.grosiwo.pl"));
     QVERIFY(pages[1].value(1).endsWith(QString("wiersz %1").arg(lastRow + 1)));
-    QVERIFY(pages.last().last().endsWith("wiersz 300"));
+    QVERIFY(pages.last().value(pages.last().size() - 2).endsWith("wiersz 300"));
+    QCOMPARE(pages.last().last(), QString("RAZEM 45150,00"));
     QVERIFY(pages.last().value(0).startsWith(QString("STRONA %1 ").arg(pages.size())));
   }
 
@@ -184,29 +196,114 @@ class PrintPdfTest : public QObject {
     QCOMPARE(QString::fromStdString(messages_->shown()[0].title), QString("Uwaga"));
   }
 
-  void aSystemPrinterThatRefusedAJobTakesTheNextSetUp() {
-    // Only where no printer is installed: elsewhere the job would be printed.
+  // Without any printer the job goes into a PDF file the user names, and
+  // the chooser starts in the folder of the last one.
+  void withoutAPrinterTheJobGoesIntoANamedPdf() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed");
-    ReportCommands reports(*session_, fixed_.formats, *messages_, "www.grosiwo.pl",
-                           GROSIWO_BUILD_ROOT, nullptr);
-    reports.printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!reports.printSelection());
+    const auto reports = newReports(GROSIWO_BUILD_ROOT);
+    session_->shoppingList.items[0] = common::cp("chleb");
+    reports->printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
+    QDir(dir_.path()).mkdir("wydruki");
+    const QString file = dir_.filePath("wydruki/zakupy.pdf");
+    messages_->answer({false});  // not opened
+    choosePdf(file, [&] { QVERIFY(reports->printSelection()); });
+    QVERIFY(pdfPages(file).value(0).value(1).startsWith(QString::fromUtf8("LISTA ZAKUPÓW")));
     QCOMPARE(messages_->shown().size(), std::size_t{1});
-    reports.printer()->setOutputFormat(QPrinter::PdfFormat);
-    reports.printer()->setOutputFileName(pdf_);
-    QCOMPARE(reports.printer()->outputFileName(), pdf_);
-    QVERIFY(reports.printSelection());
-    QVERIFY(QFile::exists(pdf_));
+    QCOMPARE(QString::fromStdString(messages_->shown()[0].text),
+             QString::fromUtf8("Wydruk zapisano w pliku ") + file +
+                 QString::fromUtf8(".\nCzy otworzyć go teraz?"));
+    QCOMPARE(QString::fromStdString(settings_->values.config.pdfFolder), dir_.filePath("wydruki"));
+    testing_support::answerModalDialog(
+        "pdfFile",
+        [&](QDialog* chooser) {
+          QCOMPARE(static_cast<QFileDialog*>(chooser)->directory().absolutePath(),
+                   dir_.filePath("wydruki"));
+        },
+        [&] { QVERIFY(!reports->printSelection()); });  // cancelled: nothing written
+    QCOMPARE(messages_->shown().size(), std::size_t{1});
+  }
+
+  // "Zapisz jako PDF" works whatever the printer, and the PDF can be opened
+  // in the desktop's viewer at once.
+  void saveAsPdfOffersToOpenTheFile() {
+    add(LedgerKind::Przychod, "02-03-2011", 100.0, 0, "pensja");
+    tick("przychod");
+    QDesktopServices::setUrlHandler("file", this, "openUrl");
+    const QString file = dir_.filePath("przychod.pdf");
+    messages_->answer({true});
+    choosePdf(file, [&] { reports_->printPanel().findChild<QPushButton*>("pdf")->click(); });
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(opened_, QList<QUrl>{QUrl::fromLocalFile(file)});
+    QVERIFY(pdfPages(file).value(0).value(1).startsWith(QString::fromUtf8("PRZYCHÓD")));
+    QVERIFY(!QFile::exists(pdf_));  // the printer's own file is left alone
+    QVERIFY(messages_->allAnswersUsed());
+  }
+
+  void saveAsPdfWithNothingChosenSaysSo() {
+    QVERIFY(!reports_->printSelectionToPdf());
+    QCOMPARE(QString::fromStdString(messages_->shown().at(0).text),
+             QString::fromUtf8("Zaznacz dane do wydrukowania"));
+  }
+
+  // The largest amounts the program takes, and balance sums beyond them,
+  // print whole.
+  void theLargestAmountsAreNeverCut() {
+    add(LedgerKind::Rozchod, "02-03-2011", 999999999999.99, 1, "dom");
+    add(LedgerKind::Rozchod, "03-03-2011", 999999999999.99, 1, "dom");
+    add(LedgerKind::Rozchod, "04-03-2011", -999999999999.99, 2, "zwrot");
+    tick("rozchod");
+    tick("bilans");
+    setField("od1", "01-03-2011");
+    setField("do1", "31-03-2011");
+    QVERIFY(reports_->printSelection());
+    const auto pages = pdfPages(pdf_);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QString::fromUtf8("02-03-2011 999999999999,99 ŻYWNOŚĆ dom")));
+    QVERIFY(pages[0].contains(QString::fromUtf8("04-03-2011 -999999999999,99 ODZIEŻ zwrot")));
+    QVERIFY(pages[1].contains(QString::fromUtf8("ŻYWNOŚĆ 2 1999999999999,98 200,00")));
+    QVERIFY(pages[1].contains(QString::fromUtf8("ODZIEŻ 1 -999999999999,99 -100,00")));
+  }
+
+  // A user who opens the panel sees the loaded period's span, not empty
+  // fields that print one day; a tab's "Drukuj" ticks its item alone.
+  void theFirstOpeningShowsThePeriodAndATabTicksItsItem() {
+    add(LedgerKind::Rozchod, "28-03-2011", 1.0, 1, "");
+    add(LedgerKind::Przychod, "01-03-2011", 1.0, 0, "");
+    tick("notatnik");
+    const auto field = [&](const char* name) {
+      return reports_->printPanel().findChild<QLineEdit*>(name)->text();
+    };
+    testing_support::answerModalDialog(
+        "Tdrukuj",
+        [&](QDialog*) {
+          QCOMPARE(field("od1"), QString("01-03-2011"));
+          QCOMPARE(field("do1"), QString("28-03-2011"));
+          QCOMPARE(field("do7"), QString("28-03-2011"));
+          setField("od1", "15-03-2011");
+        },
+        [&] { reports_->openPrintPanel(PrintItem::Bilans); });
+    budget::PrintSelection selection = reports_->printPanel().selection();
+    QVERIFY(selection.item(PrintItem::Bilans) && selection.item(PrintItem::Notatnik));
+    QVERIFY(!selection.item(PrintItem::Rozchod));
+    // The same period again: what the user typed stays.
+    testing_support::answerModalDialog(
+        "Tdrukuj", [&](QDialog*) { QCOMPARE(field("od1"), QString("15-03-2011")); },
+        [&] { reports_->openPrintPanel(); });
+    // Another period shows its own span.
+    session_->currentPeriod = 2;
+    session_->period().ledger(LedgerKind::Rozchod).clear();
+    add(LedgerKind::Rozchod, "02-04-2011", 1.0, 1, "");
+    testing_support::answerModalDialog(
+        "Tdrukuj", [&](QDialog*) { QCOMPARE(field("od1"), QString("01-03-2011")); },
+        [&] { reports_->openPrintPanel(); });
   }
 
   void aMissingPrintingModuleIsReportedAsAPrinterProblem() {
-    ReportCommands reports(*session_, fixed_.formats, *messages_, "www.grosiwo.pl",
-                           dir_.filePath("brak").toStdString(), nullptr);
-    QVERIFY(!reports.printer());
-    reports.printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
-    QVERIFY(!reports.printSelection());
-    reports.setUpPrinter();
+    const auto reports = newReports(dir_.filePath("brak").toStdString());
+    QVERIFY(!reports->printer());
+    reports->printPanel().findChild<QCheckBox*>("listazakupow")->setChecked(true);
+    QVERIFY(!reports->printSelection());
+    reports->setUpPrinter();
     QCOMPARE(messages_->shown().size(), std::size_t{2});
     for (const auto& shown : messages_->shown()) {
       QCOMPARE(QString::fromStdString(shown.text),
@@ -215,6 +312,20 @@ class PrintPdfTest : public QObject {
   }
 
  private:
+  std::unique_ptr<ReportCommands> newReports(const std::string& modulesDir) {
+    return std::make_unique<ReportCommands>(*session_, fixed_.formats, *messages_, *settings_,
+                                            "www.grosiwo.pl", modulesDir, nullptr);
+  }
+  // Runs the action and names the file in the PDF chooser it opens.
+  void choosePdf(const QString& file, const std::function<void()>& action) {
+    testing_support::answerModalDialog(
+        "pdfFile",
+        [&](QDialog* chooser) {
+          static_cast<QFileDialog*>(chooser)->selectFile(file);
+          chooser->accept();
+        },
+        action);
+  }
   void add(LedgerKind kind, const char* date, double amount, int code, const char* description) {
     budget::LedgerEntry row;
     row.date = date;
@@ -235,7 +346,9 @@ class PrintPdfTest : public QObject {
   QString pdf_;
   std::unique_ptr<budget::Session> session_;
   std::unique_ptr<testing_support::ScriptedMessages> messages_;
+  std::unique_ptr<budget::SettingsFile> settings_;
   std::unique_ptr<ReportCommands> reports_;
+  QList<QUrl> opened_;
 };
 
 QTEST_MAIN(PrintPdfTest)

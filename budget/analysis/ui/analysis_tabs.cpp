@@ -50,7 +50,7 @@ template <typename Tab>
 Tab& AnalysisTabs::adopt(int tab, Tab* built) {
   connect(built, &Tab::helpRequested, this, &AnalysisTabs::helpRequested);
   if constexpr (requires { &Tab::printRequested; }) {
-    connect(built, &Tab::printRequested, this, &AnalysisTabs::printRequested);
+    connect(built, &Tab::printRequested, this, [this, tab] { emit printRequested(tab); });
   }
   if constexpr (requires { &Tab::periodComparisonRequested; }) {
     connect(built, &Tab::periodComparisonRequested, this,

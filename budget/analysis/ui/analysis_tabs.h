@@ -65,7 +65,8 @@ class AnalysisTabs : public QObject {
   void stopBuildingTabs();
 
  signals:
-  void printRequested();
+  // A tab's "Drukuj", with the notebook index of the tab.
+  void printRequested(int tab);
   void helpRequested();
   // "Porównanie okresów" on "Bilans".
   void periodComparisonRequested();

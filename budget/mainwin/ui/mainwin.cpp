@@ -124,9 +124,9 @@ Tmain::Tmain(TmainSetup setup, QWidget* parent)
       std::make_unique<DatabaseLifecycle>(session_, formats_, *interaction_, *this, settings_);
   database_ = new DatabaseCommands(session_, formats_, *messages_, *lifecycle_, *this,
                                    [this] { openHelp(); }, this);
-  reports_ =
-      new ReportCommands(session_, formats_, *messages_, settings_.values.config.printHeaderAddress,
-                         setup_.folders.modulesDir, this);
+  reports_ = new ReportCommands(session_, formats_, *messages_, settings_,
+                                settings_.values.config.printHeaderAddress,
+                                setup_.folders.modulesDir, this);
   addons_ = new AddonCommands(settings_, setup_.folders, *messages_, this);
   backup_ = new BackupCommands(session_, formats_, settings_, *lifecycle_, *this, *messages_, this);
   online_ = new OnlineServices(settings_, setup_.folders, this);
@@ -224,8 +224,9 @@ void Tmain::buildAnalysisTabs() {
   analysisTabs_ = std::make_unique<AnalysisTabs>(session_, formats_, *messages_);
   for (const int tab : AnalysisTabs::kTabs) replaceTabPage(tab, analysisTabs_->tabPage(tab));
   connect(analysisTabs_.get(), &AnalysisTabs::helpRequested, this, &Tmain::openHelp);
-  connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this,
-          [this] { guarded([this] { reports_->openPrintPanel(); }); });
+  connect(analysisTabs_.get(), &AnalysisTabs::printRequested, this, [this](int tab) {
+    guarded([this, tab] { reports_->openPrintPanel(printItemOfTab(tab)); });
+  });
   connect(analysisTabs_.get(), &AnalysisTabs::periodComparisonRequested, this,
           [this] { guarded([this] { trends_->showComparison(); }); });
 }
@@ -247,16 +248,19 @@ void Tmain::buildLedgerTabs() {
   connect(ledgerTabs_.get(), &LedgerTabs::helpRequested, this, &Tmain::openHelp);
   ledgerTabs_->setButtonEnabled(LedgerButton::Print, true);
   ledgerTabs_->setButtonEnabled(LedgerButton::ShoppingList, true);
-  connect(ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
-          [this](LedgerKind kind, LedgerButton button) {
-            if (button == LedgerButton::Print) guarded([this] { reports_->openPrintPanel(); });
-            if (button == LedgerButton::ShoppingList) {
-              runNotebook(&NotebookCommands::addPlannedToShoppingList);
-            }
-            if (button == LedgerButton::ImportStatement) {
-              guarded([this, kind] { import_->importStatement(kind); });
-            }
-          });
+  connect(
+      ledgerTabs_.get(), &LedgerTabs::operationRequested, this,
+      [this](LedgerKind kind, LedgerButton button) {
+        if (button == LedgerButton::Print) {
+          guarded([this, kind] { reports_->openPrintPanel(printItemOfTab(ledgerTabIndex(kind))); });
+        }
+        if (button == LedgerButton::ShoppingList) {
+          runNotebook(&NotebookCommands::addPlannedToShoppingList);
+        }
+        if (button == LedgerButton::ImportStatement) {
+          guarded([this, kind] { import_->importStatement(kind); });
+        }
+      });
   import_ = new ImportCommands(session_, ledgerTabs_->editor(), formats_, *messages_,
                                setup_.folders.settingsFile(),
                                setup_.folders.installedFile(std::string(kBuiltInProfilesFolder)),

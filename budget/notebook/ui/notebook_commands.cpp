@@ -38,7 +38,7 @@ Tnotatnik& NotebookCommands::notesWindow() {
 
 Tshownotatka& NotebookCommands::dueNoteWindow() {
   if (!dueNote_) {
-    dueNote_ = new Tshownotatka(dialogParent_);
+    dueNote_ = new Tshownotatka(formats_, dialogParent_);
     connect(dueNote_, &Tshownotatka::helpRequested, this, &NotebookCommands::helpRequested);
   }
   return *dueNote_;

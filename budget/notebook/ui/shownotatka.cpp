@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "budget/notebook/notebook_text.h"
+#include "budget/notebook/notes.h"
 #include "budget/notebook/ui/notebook_widgets.h"
 #include "common/ui/centred_dialog.h"
 #include "common/ui/dialog_band.h"
@@ -15,8 +16,9 @@
 
 namespace budget::ui {
 
-Tshownotatka::Tshownotatka(QWidget* parent)
+Tshownotatka::Tshownotatka(const common::Formats& formats, QWidget* parent)
     : QDialog(parent),
+      formats_(formats),
       date_(new QLineEdit),
       text_(new QPlainTextEdit),
       ok_(notebookButton("    &OK          ", "ok")),
@@ -68,7 +70,7 @@ bool Tshownotatka::showNote(int number, const Note& note, ReminderPlace place) {
   number_ = number;
   setWindowTitle(common::ui::toQt(reminderCaption("Notatka", place)));
   deleteChosen_ = false;
-  date_->setText(common::ui::toQt(note.date.view()));
+  date_->setText(common::ui::toQt(shownNoteDate(note.date.view(), formats_.dateSeparator())));
   text_->setPlainText(common::ui::toQt(noteTextForEditor(note.text.view())));
   ok_->setFocus();
   common::ui::centreOnParentWindow(this);

@@ -6,6 +6,7 @@
 
 #include "budget/data/side_files.h"
 #include "budget/notebook/notes.h"
+#include "common/formats.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,7 +18,7 @@ class Tshownotatka : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Tshownotatka(QWidget* parent = nullptr);
+  explicit Tshownotatka(const common::Formats& formats, QWidget* parent = nullptr);
 
   // Shows note number, centred on the main window with its place among the
   // reminders in the caption; true when it was closed by "  Usuń         ".
@@ -28,6 +29,7 @@ class Tshownotatka : public QDialog {
   void helpRequested();
 
  private:
+  const common::Formats& formats_;
   int number_ = 0;
   bool deleteChosen_ = false;
   QLineEdit* date_;

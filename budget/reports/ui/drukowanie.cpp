@@ -72,25 +72,31 @@ Tdrukuj::Tdrukuj(const common::Formats& formats, QWidget* parent)
   datawydruku_ = checkBox("Datawydruku", "Data wydruku", true, optionsGroup);
   uzytkownik_ = checkBox("uzytkownik", "Nazwa użytkownika", true, optionsGroup);
   nazwaokresu_ = checkBox("nazwaokresu", "Nazwa okresu", true, optionsGroup);
+  pustegrupy_ = checkBox("pustegrupy", "Puste grupy w bilansie i prognozie", false, optionsGroup);
   auto* options = new QGridLayout(optionsGroup);
   options->addWidget(naglowek_, 0, 0);
   options->addWidget(datawydruku_, 0, 1);
   options->addWidget(uzytkownik_, 1, 0);
   options->addWidget(nazwaokresu_, 1, 1);
+  options->addWidget(pustegrupy_, 2, 0, 1, 2);
 
   auto* print = button("drukuj", QStringLiteral("&Drukuj"), QStringLiteral("Drukuje dane"));
   print->setDefault(true);
   auto* setup = button("ustawienia", QStringLiteral("Ustawienia drukarki"),
                        QStringLiteral("Konfiguruje ustawienia drukarki"));
+  auto* pdf = button("pdf", QStringLiteral("Zapisz jako PDF"),
+                     QStringLiteral("Zapisuje wydruk w pliku PDF"));
   auto* cancel = button("anuluj", QStringLiteral("Anuluj"),
                         QStringLiteral("Anuluje wydruk i zamyka panel wydruku"));
   connect(print, &QPushButton::clicked, this, &Tdrukuj::printRequested);
   connect(setup, &QPushButton::clicked, this, &Tdrukuj::printerSetupRequested);
+  connect(pdf, &QPushButton::clicked, this, &Tdrukuj::pdfRequested);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(print);
   buttons->addWidget(setup);
+  buttons->addWidget(pdf);
   buttons->addWidget(cancel);
 
   auto* body = new QVBoxLayout;
@@ -160,6 +166,7 @@ PrintSelection Tdrukuj::selection() const {
   s.printDate = datawydruku_->isChecked();
   s.userName = uzytkownik_->isChecked();
   s.periodName = nazwaokresu_->isChecked();
+  s.emptyGroups = pustegrupy_->isChecked();
   return s;
 }
 
@@ -167,6 +174,15 @@ void Tdrukuj::untickAllButAccounts() {
   PrintSelection s = selection();
   budget::untickAllButAccounts(s);
   for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setChecked(s.items[i]);
+}
+
+void Tdrukuj::tickItem(PrintItem item) { items_[static_cast<std::size_t>(item)]->setChecked(true); }
+
+void Tdrukuj::fillDates(const DateRange& range) {
+  for (std::size_t i = 0; i < from_.size(); ++i) {
+    from_[i]->setDateText(range.from.view());
+    to_[i]->setDateText(range.to.view());
+  }
 }
 
 }  // namespace budget::ui

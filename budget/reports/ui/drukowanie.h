@@ -29,12 +29,18 @@ class Tdrukuj : public QDialog {
   PrintSelection selection() const;
   // What the notebook windows do before opening the panel.
   void untickAllButAccounts();
+  // Ticks one item; the other boxes keep their state.
+  void tickItem(PrintItem item);
+  // Writes the range into every "od:"/"do:" pair.
+  void fillDates(const DateRange& range);
 
  signals:
   // "&Drukuj": print the selection; the panel stays open.
   void printRequested();
   // "Ustawienia drukarki".
   void printerSetupRequested();
+  // "Zapisz jako PDF": print the selection into a PDF file.
+  void pdfRequested();
 
  private:
   void buildItems(QWidget* group);
@@ -51,6 +57,7 @@ class Tdrukuj : public QDialog {
   QCheckBox* datawydruku_ = nullptr;
   QCheckBox* uzytkownik_ = nullptr;
   QCheckBox* nazwaokresu_ = nullptr;
+  QCheckBox* pustegrupy_ = nullptr;
 };
 
 }  // namespace budget::ui

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/messages.h"
 #include "common/ui/dialog_band.h"
 
 namespace budget::ui {
@@ -47,9 +48,10 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
-                           const QString& plannedHint, QWidget* parent)
-    : QDialog(parent) {
+ExportDialog::ExportDialog(common::MessageDialogs& messages, const QString& objectName,
+                           const QString& banner, const QString& plannedHint,
+                           bool offersSpreadsheet, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
   setObjectName(objectName);
   setWindowTitle(QStringLiteral("Eksport danych"));
   setModal(true);
@@ -69,7 +71,16 @@ ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
   buttons->addWidget(cancel);
 
   auto* columns = new QHBoxLayout;
-  columns->addWidget(buildNames(plannedHint));
+  QWidget* names = buildNames(plannedHint);
+  if (offersSpreadsheet) {
+    spreadsheet_ = new QCheckBox(utf8("UTF-8 z nagłówkiem"));
+    spreadsheet_->setObjectName("utf8");
+    spreadsheet_->setToolTip(
+        utf8("Plik dla arkusza kalkulacyjnego: UTF-8, wiersz tytułów kolumn, średniki "
+             "i przecinek dziesiętny"));
+    static_cast<QGridLayout*>(names->layout())->addWidget(spreadsheet_, kLedgerCount + 1, 0, 1, 2);
+  }
+  columns->addWidget(names);
   columns->addWidget(buildFolders(), 1);
   auto* body = new QVBoxLayout;
   body->setContentsMargins(10, 8, 10, 10);
@@ -79,7 +90,7 @@ ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
   root->setContentsMargins(0, 0, 0, 0);
   root->addWidget(band);
   root->addLayout(body);
-  setFixedSize(640, 400);
+  setFixedSize(640, 430);
   // Tab follows the layout: each box and its name, the folders, the buttons.
   QWidget* previous = nullptr;
   for (const LedgerKind kind : kAllLedgers) {
@@ -88,6 +99,10 @@ ExportDialog::ExportDialog(const QString& objectName, const QString& banner,
       if (previous) setTabOrder(previous, next);
       previous = next;
     }
+  }
+  if (spreadsheet_) {
+    setTabOrder(previous, spreadsheet_);
+    previous = spreadsheet_;
   }
   setTabOrder(previous, folders_);
   setTabOrder(folders_, places_);
@@ -124,7 +139,7 @@ QWidget* ExportDialog::buildNames(const QString& plannedHint) {
     grid->addWidget(name, row, 1);
     ++row;
   }
-  grid->setRowStretch(row, 1);
+  grid->setRowStretch(row + 1, 1);
   return panel;
 }
 
@@ -149,8 +164,13 @@ QWidget* ExportDialog::buildFolders() {
   });
   places_ = new QComboBox;
   places_->setObjectName("dysk");
+  chosenFolder_ = new QLabel;
+  chosenFolder_->setObjectName("wybranyKatalog");
+  chosenFolder_->setWordWrap(true);
+  chosenFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(folders_, 1);
   layout->addWidget(places_);
+  layout->addWidget(chosenFolder_);
   fillPlaces();
   connect(places_, &QComboBox::activated, this, [this](int index) {
     const QString path = places_->itemData(index).toString();
@@ -168,8 +188,9 @@ QWidget* ExportDialog::buildFolders() {
             if (folders_->hasFocus() && model_->filePath(current) != pendingFolder_) {
               pendingFolder_.clear();
             }
+            showChosenFolder();
           });
-  setFolder(QDir::currentPath());
+  showChosenFolder();
   return panel;
 }
 
@@ -198,13 +219,25 @@ void ExportDialog::fillPlaces() {
   }
 }
 
-QString ExportDialog::folder() const { return model_->filePath(folders_->currentIndex()); }
+QString ExportDialog::folder() const {
+  const QModelIndex current = folders_->currentIndex();
+  return current.isValid() ? model_->filePath(current) : QString();
+}
+
+void ExportDialog::showChosenFolder() {
+  const QString chosen = folder();
+  chosenFolder_->setText(chosen.isEmpty() ? utf8("Folder: (nie wybrano)")
+                                          : QStringLiteral("Folder: ") + chosen);
+}
 
 void ExportDialog::setFolder(const QString& path) {
   folders_->setRootIndex(model_->index(QDir::rootPath()));
   places_->setCurrentIndex(0);
-  pendingFolder_ = path;
-  showPendingFolder();
+  folders_->selectionModel()->clearCurrentIndex();
+  folders_->clearSelection();
+  pendingFolder_ = path.isEmpty() ? QString() : QDir::cleanPath(path);
+  if (!pendingFolder_.isEmpty()) showPendingFolder();
+  showChosenFolder();
 }
 
 // The tree scrolls to the chosen folder once it has its size.
@@ -244,29 +277,43 @@ bool ExportDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<ExportChoice> ExportDialog::ask() {
-  if (exec() != QDialog::Accepted) return std::nullopt;
+ExportChoice ExportDialog::currentChoice() const {
   ExportChoice choice;
   for (const LedgerKind kind : kAllLedgers) {
-    // A ledger without a file name is not written, as leaving its field empty
-    // unticks it; a box ticked afterwards would otherwise write a hidden ".txt".
-    choice.ticked[slot(kind)] =
-        boxes_[slot(kind)]->isChecked() && !names_[slot(kind)]->text().isEmpty();
+    choice.ticked[slot(kind)] = boxes_[slot(kind)]->isChecked();
     choice.names[slot(kind)] = QFile::encodeName(names_[slot(kind)]->text()).toStdString();
   }
   choice.folder = QFile::encodeName(folder()).toStdString();
+  choice.spreadsheet = spreadsheet_ && spreadsheet_->isChecked();
+  return choice;
+}
+
+void ExportDialog::accept() {
+  const ExportChoice choice = currentChoice();
+  if (choice.anyTicked()) {
+    if (const auto problem = exportChoiceProblem(choice)) {
+      messages_.showInfo(*problem, "Eksport danych");
+      return;
+    }
+  }
+  QDialog::accept();
+}
+
+std::optional<ExportChoice> ExportDialog::ask() {
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  ExportChoice choice = currentChoice();
   if (!choice.anyTicked()) return std::nullopt;
   return choice;
 }
 
-Teksport::Teksport(QWidget* parent)
-    : ExportDialog("Teksport", QStringLiteral("Zapisz dane jako tekst (*.txt)"),
+Teksport::Teksport(common::MessageDialogs& messages, QWidget* parent)
+    : ExportDialog(messages, "Teksport", QStringLiteral("Zapisz dane jako tekst (*.txt)"),
                    utf8("Zaznacz jeśli chcesz eksportować informację o zaplanowanych wydatkach"),
-                   parent) {}
+                   false, parent) {}
 
-Teksport2::Teksport2(QWidget* parent)
-    : ExportDialog("Teksport2", QStringLiteral("Zapisz dane jako MS Excel (*.csv)"),
+Teksport2::Teksport2(common::MessageDialogs& messages, QWidget* parent)
+    : ExportDialog(messages, "Teksport2", QStringLiteral("Zapisz dane jako MS Excel (*.csv)"),
                    utf8("Zaznacz jeśli chcesz eksportować informację o planowanych wydatkach"),
-                   parent) {}
+                   true, parent) {}
 
 }  // namespace budget::ui

@@ -10,9 +10,14 @@
 
 #include "budget/reports/ledger_export.h"
 
+namespace common {
+class MessageDialogs;
+}
+
 class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QLineEdit;
 class QTimer;
 class QTreeView;
@@ -29,29 +34,41 @@ class ExportDialog : public QDialog {
   QCheckBox* box(LedgerKind kind) const { return boxes_[slot(kind)]; }
   QLineEdit* nameField(LedgerKind kind) const { return names_[slot(kind)]; }
   QTreeView* folderTree() const { return folders_; }
-  // The folder the files go to.
+  // The folder the files go to: the one chosen in the tree, shown below it;
+  // empty while none is chosen.
   QString folder() const;
   void setFolder(const QString& path);
+  // "UTF-8 z nagłówkiem" (the CSV dialog only).
+  QCheckBox* spreadsheetBox() const { return spreadsheet_; }
+
+  // "&OK" is refused with a message while no folder is chosen or a ticked
+  // ledger's file name cannot be used.
+  void accept() override;
 
  protected:
-  ExportDialog(const QString& objectName, const QString& banner, const QString& plannedHint,
-               QWidget* parent);
+  ExportDialog(common::MessageDialogs& messages, const QString& objectName, const QString& banner,
+               const QString& plannedHint, bool offersSpreadsheet, QWidget* parent);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  ExportChoice currentChoice() const;
   static std::size_t slot(LedgerKind kind) { return static_cast<std::size_t>(ledgerSlot(kind)); }
   QWidget* buildNames(const QString& plannedHint);
   QWidget* buildFolders();
   void fillPlaces();
   void showPendingFolder();
   std::optional<LedgerKind> ledgerOfField(QObject* field) const;
+  void showChosenFolder();
 
+  common::MessageDialogs& messages_;
   std::array<QCheckBox*, kLedgerCount> boxes_{};
   std::array<QLineEdit*, kLedgerCount> names_{};
   QFileSystemModel* model_ = nullptr;
   QTreeView* folders_ = nullptr;
   QComboBox* places_ = nullptr;
+  QLabel* chosenFolder_ = nullptr;
+  QCheckBox* spreadsheet_ = nullptr;
   QTimer* scrollTimer_ = nullptr;
   QString pendingFolder_;  // the folder to show once the model has read it
 };
@@ -61,7 +78,7 @@ class Teksport : public ExportDialog {
   Q_OBJECT
 
  public:
-  explicit Teksport(QWidget* parent = nullptr);
+  explicit Teksport(common::MessageDialogs& messages, QWidget* parent = nullptr);
 };
 
 // "Zapisz dane jako MS Excel (*.csv)".
@@ -69,7 +86,7 @@ class Teksport2 : public ExportDialog {
   Q_OBJECT
 
  public:
-  explicit Teksport2(QWidget* parent = nullptr);
+  explicit Teksport2(common::MessageDialogs& messages, QWidget* parent = nullptr);
 };
 
 }  // namespace budget::ui

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <memory>
 #include <type_traits>
@@ -31,9 +32,7 @@ class QtPrintModule : public PrintModule {
   void print(const QString& documentName, const QString& headerText, const QFont& font,
              const std::vector<common::TitledTable>& items) override {
     try {
-      common::ui::TablePrintJob job(*printer_, documentName, headerText, font);
-      for (const common::TitledTable& item : items) job.printItem(item);
-      job.finish();
+      printJob(*printer_, documentName, headerText, font, items);
     } catch (...) {
       // A system printer that refused the job stays marked busy in Qt, and
       // then takes no new setting: the user's next set-up would be lost. A
@@ -43,7 +42,27 @@ class QtPrintModule : public PrintModule {
     }
   }
 
+  void printPdf(const QString& pdfFile, const QString& documentName, const QString& headerText,
+                const QFont& font, const std::vector<common::TitledTable>& items) override {
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(printer_->pageLayout());
+    pdf.setOutputFileName(pdfFile);
+    printJob(pdf, documentName, headerText, font, items);
+  }
+
+  bool lacksPrinter() override {
+    return printer_->outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty();
+  }
+
  private:
+  static void printJob(QPrinter& printer, const QString& documentName, const QString& headerText,
+                       const QFont& font, const std::vector<common::TitledTable>& items) {
+    common::ui::TablePrintJob job(printer, documentName, headerText, font);
+    for (const common::TitledTable& item : items) job.printItem(item);
+    job.finish();
+  }
+
   static std::unique_ptr<QPrinter> newPrinter() {
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
   }
@@ -59,5 +78,5 @@ extern "C" Q_DECL_EXPORT budget::ui::PrintModule* grosiwo_new_print_module() {
 }
 
 // The loader and the module agree on the entry point's type.
-static_assert(std::is_same_v<decltype(&grosiwo_new_print_module),
-                             budget::ui::NewPrintModuleFunction>);
+static_assert(
+    std::is_same_v<decltype(&grosiwo_new_print_module), budget::ui::NewPrintModuleFunction>);

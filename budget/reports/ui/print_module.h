@@ -28,6 +28,13 @@ class PrintModule {
   // failure, after which the items not yet printed are dropped.
   virtual void print(const QString& documentName, const QString& headerText, const QFont& font,
                      const std::vector<common::TitledTable>& items) = 0;
+  // The same job into a PDF file; the printer chosen for paper stays as it is.
+  virtual void printPdf(const QString& pdfFile, const QString& documentName,
+                        const QString& headerText, const QFont& font,
+                        const std::vector<common::TitledTable>& items) = 0;
+  // True when a job on the printer could not reach any paper: it prints on
+  // no file and the system has no printer installed.
+  virtual bool lacksPrinter() = 0;
 };
 
 // The module's file in the program's modules folder.

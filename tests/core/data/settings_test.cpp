@@ -43,6 +43,16 @@ TEST_F(SettingsFile, FirstStartUsesDefaultsAndWritesNoVersion) {
       "[OPTIONS]\r\nPokazujPoradeDnia=1\r\npytajOostatniaBaze=1\r\npytajPrzedZamknieciem=1\r\n");
 }
 
+TEST_F(SettingsFile, TheLastExportAndPdfFoldersAreKept) {
+  ProgramSettings settings = budget::loadSettings(ini);
+  settings.config.exportFolder = "/home/ola/eksport";
+  settings.config.pdfFolder = "/home/ola/wydruki";
+  budget::saveSettings(ini, settings);
+  const ProgramSettings read = budget::loadSettings(ini);
+  EXPECT_EQ(read.config.exportFolder, "/home/ola/eksport");
+  EXPECT_EQ(read.config.pdfFolder, "/home/ola/wydruki");
+}
+
 TEST_F(SettingsFile, OtherVersionIsReplacedAndOtherLinesKept) {
   common::writeFileAtomically(
       ini, "[VERSION]\r\nmain=5.0.1\r\ntips=12\r\n[INI]\r\nfile=zmiana3.txt\r\n");

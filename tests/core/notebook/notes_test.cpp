@@ -118,6 +118,15 @@ struct DeletingWindow : DueNoteWindow {
   }
 };
 
+TEST(NoteDates, AnEmptyDateShowsTheBlankMask) {
+  for (const char* empty : {"", "--", "  -  -    ", "   "}) {
+    EXPECT_EQ(shownNoteDate(empty, '-'), "  -  -    ") << '"' << empty << '"';
+  }
+  EXPECT_EQ(shownNoteDate("", '.'), "  .  .    ");
+  EXPECT_EQ(shownNoteDate("05-03-2011", '-'), "05-03-2011");
+  EXPECT_EQ(shownNoteDate("5-3-11", '-'), "5-3-11");  // shown as stored, never altered
+}
+
 TEST_F(NotesTest, DueNotesAreShownInOrderAndUsunDeletesUntilTheNextSave) {
   testing_support::TempDir dir;
   Session session;

@@ -168,13 +168,122 @@ TEST(ExportFlow, CancelledOrNothingTickedShowsNothing) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST(ExportMessages, SuccessTexts) {
-  EXPECT_EQ(common::cp1250ToUtf8(exportDoneMessage(ExportFormat::Text)),
-            "Operacja zakończona. Pliki danych otrzymały rozszerzenia .txt");
+TEST(ExportMessages, SuccessTextsNameTheFolder) {
+  EXPECT_EQ(common::cp1250ToUtf8(exportDoneMessage(ExportFormat::Text, "/home/ola/eksport")),
+            "Operacja zakończona. Pliki danych otrzymały rozszerzenia .txt\n"
+            "Folder: /home/ola/eksport");
   EXPECT_EQ(exportDoneTitle(ExportFormat::Text), "Eksport danych");
-  EXPECT_EQ(common::cp1250ToUtf8(exportDoneMessage(ExportFormat::Csv)),
-            "Operacja zakończona. Pliki danych otrzymały rozszerzenia .csv");
+  EXPECT_EQ(common::cp1250ToUtf8(exportDoneMessage(ExportFormat::Csv, "/tmp")),
+            "Operacja zakończona. Pliki danych otrzymały rozszerzenia .csv\nFolder: /tmp");
   EXPECT_EQ(exportDoneTitle(ExportFormat::Csv), "eksport2 danych");
+}
+
+TEST(ExportContents, TextFieldsKeepTheirLineAndFieldCount) {
+  ReportFixture f;
+  f.add(K::Rozchod, "03-03-2011", 12.0, 1, "chleb\tmasło\r\nser\nmleko");
+  const std::string line = exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
+                                              ExportFormat::Text, ',');
+  EXPECT_EQ(line, common::cp("03-03-2011\t12,00\tŻYWNOŚĆ   \tchleb masło  ser mleko\r\n"));
+  // The CSV quotes the field, so the line breaks stay inside it.
+  EXPECT_NE(exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
+                               ExportFormat::Csv, ',')
+                .find(common::cp("\"chleb\tmasło\r\nser\nmleko\"")),
+            std::string::npos);
+}
+
+TEST(ExportContents, SpreadsheetCsvIsUtf8WithTitlesSemicolonsAndDecimalCommas) {
+  ReportFixture f;
+  f.add(K::Rozchod, "03-03-2011", 1234.5, 1, "chleb; \"razowy\"")
+      .add(K::Przychod, "01-03-2011", -2.25, 0, "zwrot");
+  // The system separator is a point here: the spreadsheet still gets commas.
+  EXPECT_EQ(exportFileContents(f.period().ledger(K::Rozchod), K::Rozchod, f.names(),
+                               ExportFormat::SpreadsheetCsv, '.'),
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n"
+            "03-03-2011;1234,50;ŻYWNOŚĆ;\"chleb; \"\"razowy\"\"\"\r\n");
+  EXPECT_EQ(exportFileContents(f.period().ledger(K::Przychod), K::Przychod, f.names(),
+                               ExportFormat::SpreadsheetCsv, '.'),
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Opis przychodu\r\n01-03-2011;-2,25;zwrot\r\n");
+}
+
+TEST(ExportChoiceChecks, FileNamesThatCannotBeUsed) {
+  for (const char* refused : {"", "a/b", "/etc/passwd", "..", "../rozchod", "x..y", "tab\tname",
+                              "line\nbreak", "del\x7f"}) {
+    EXPECT_TRUE(exportNameProblem(refused).has_value()) << refused;
+  }
+  for (const char* accepted :
+       {"rozchod", "ROR_1", "wydatki 2011.marzec", "konto oszczędnościowe"}) {
+    EXPECT_FALSE(exportNameProblem(accepted).has_value()) << accepted;
+  }
+  EXPECT_EQ(common::cp1250ToUtf8(*exportNameProblem("a/b")),
+            "Niepoprawna nazwa pliku: \"a/b\". Nazwa nie może być pusta ani zawierać znaków "
+            "\"/\", \"..\" ani znaków sterujących");
+}
+
+TEST(ExportChoiceChecks, AChoiceWithoutAUsableFolderOrNameWritesNothing) {
+  ReportFixture f;
+  f.add(K::Rozchod, "03-03-2011", 12.0, 1, "chleb");
+  TempDir dir;
+  ExportChoice choice;
+  EXPECT_EQ(common::cp1250ToUtf8(*exportChoiceProblem(choice)),
+            "Nie wybrano folderu. Wskaż folder, do którego zostaną zapisane pliki");
+  EXPECT_THROW(exportLedgers(choice, f.period(), f.names(), ExportFormat::Text, ','),
+               common::FileError);
+  choice.folder = (dir.path() / "brak").string();
+  EXPECT_TRUE(exportChoiceProblem(choice).has_value());
+  choice.folder = dir.path().string();
+  EXPECT_FALSE(exportChoiceProblem(choice).has_value());
+  choice.names[ledgerSlot(K::Dlugi)] = "../dlugi";
+  EXPECT_TRUE(exportChoiceProblem(choice).has_value());
+  choice.tick(K::Dlugi) = false;  // an unticked ledger's name is never used
+  EXPECT_FALSE(exportChoiceProblem(choice).has_value());
+  choice.tick(K::Dlugi) = true;
+  EXPECT_THROW(exportLedgers(choice, f.period(), f.names(), ExportFormat::Text, ','),
+               common::FileError);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / "dlugi.txt"));
+}
+
+TEST(ExportFlow, NoFolderChosenIsRefusedWithAMessageAndNothingIsWritten) {
+  ReportFixture f;
+  TempDir dir;
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.path());  // an empty folder once meant the working folder
+  testing_support::ScriptedMessages messages;
+  ScriptedExport dialog;
+  dialog.answer.emplace();
+  EXPECT_FALSE(runLedgerExport(ExportFormat::Csv, dialog, messages, f.period(), f.names(), ','));
+  fs::current_path(before);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text,
+            "Nie wybrano folderu. Wskaż folder, do którego zostaną zapisane pliki");
+}
+
+TEST(ExportFlow, TheSpreadsheetChoiceWritesUtf8AndTheFolderIsReturned) {
+  ReportFixture f;
+  f.add(K::Rozchod, "03-03-2011", 12.0, 1, "chleb");
+  TempDir dir;
+  testing_support::ScriptedMessages messages;
+  ScriptedExport dialog;
+  dialog.answer.emplace();
+  dialog.answer->folder = dir.path().string();
+  dialog.answer->spreadsheet = true;
+  EXPECT_EQ(runLedgerExport(ExportFormat::Csv, dialog, messages, f.period(), f.names(), ','),
+            dir.path().string());
+  EXPECT_EQ(fileText(dir.path() / "rozchod.csv"),
+            "\xEF\xBB\xBF"
+            "Data;Wartość w PLN;Grupa wydatków;Opis wydatku\r\n03-03-2011;12,00;ŻYWNOŚĆ;chleb\r\n");
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_NE(messages.shown()[0].text.find("Folder: " + dir.path().string()), std::string::npos);
+}
+
+TEST(ExportFolders, TheLastExportFolderWhileItExistsElseTheDatabaseFolder) {
+  TempDir dir;
+  EXPECT_EQ(exportStartFolder(dir.path().string(), "/baza/"), dir.path().string());
+  EXPECT_EQ(exportStartFolder((dir.path() / "usunięty").string(), "/baza/"), "/baza/");
+  EXPECT_EQ(exportStartFolder("", "/baza/"), "/baza/");
 }
 
 }  // namespace

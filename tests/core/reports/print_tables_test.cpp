@@ -54,10 +54,12 @@ TEST(LedgerPrintTable, RowsWithinTheRangeInLedgerOrder) {
       .add(K::Rozchod, "xx-03-2011", 2.0, 1, "nieczytelna")
       .add(K::Rozchod, "01-03-2011", 3.0, 32, "początek");
   const auto rows = utf8Rows(ledgerPrintTable(f.period(), f.names(), K::Rozchod, kMarch, ','));
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1], (Row{"31-03-2011", "12,50", "ŻYWNOŚĆ   ", "koniec"}));
   EXPECT_EQ(rows[2][0], "01-03-2011");
   EXPECT_EQ(rows[2][2], common::cp1250ToUtf8(groupName(f.names(), 32).str()));
+  // A totals line of the printed rows closes the table.
+  EXPECT_EQ(rows[3], (Row{"RAZEM", "15,50", "", ""}));
 }
 
 TEST(LedgerPrintTable, IncomeHasNoKindAndDoneRowsShowTheirName) {
@@ -85,13 +87,29 @@ TEST(GroupPrintTables, BalanceShowsCountAloneForAGroupSummingToZero) {
       .add(K::Rozchod, "05-03-2011", -10.0, 3)
       .add(K::Rozchod, "05-04-2011", 500.0, 2);  // outside the range
   const auto rows = utf8Rows(balancePrintTable(f.period(), f.names(), kMarch, ','));
-  ASSERT_EQ(rows.size(), 61u);
+  ASSERT_EQ(rows.size(), 62u);
+  EXPECT_EQ(rows[61], (Row{"RAZEM", "4", "40,00", "100,00"}));
   EXPECT_EQ(rows[0], (Row{"RODZAJ", "ILOŚĆ", "WARTOŚĆ", "PROCENT"}));
   EXPECT_EQ(rows[1], (Row{"ŻYWNOŚĆ   ", "1", "30,00", "75,00"}));
   EXPECT_EQ(rows[2][1], "1");
   EXPECT_EQ(rows[2][3], "25,00");
   EXPECT_EQ(rows[3], (Row{rows[3][0], "2", "", ""}));
   EXPECT_EQ(rows[4], (Row{rows[4][0], "0", "", ""}));
+}
+
+TEST(GroupPrintTables, BalanceListsExpensesWithoutAGroupAsTheBudgetStatusCountsThem) {
+  ReportFixture f;
+  f.add(K::Rozchod, "02-03-2011", 30.0, 1)
+      .add(K::Rozchod, "03-03-2011", 50.0, kDoneGroupCode)
+      .add(K::Rozchod, "04-03-2011", 20.0, 0)
+      .add(K::Rozchod, "05-04-2011", 70.0, kDoneGroupCode);  // outside the range
+  const auto rows = utf8Rows(balancePrintTable(f.period(), f.names(), kMarch, ','));
+  ASSERT_EQ(rows.size(), 64u);
+  EXPECT_EQ(rows[1], (Row{"ŻYWNOŚĆ   ", "1", "30,00", "30,00"}));
+  EXPECT_EQ(rows[61], (Row{"DOKONANE  ", "1", "50,00", "50,00"}));
+  EXPECT_EQ(rows[62], (Row{"BEZ GRUPY", "1", "20,00", "20,00"}));
+  // Every expense of the range is on the printout, as in the status's "B. Rozchód".
+  EXPECT_EQ(rows[63], (Row{"RAZEM", "3", "100,00", "100,00"}));
 }
 
 TEST(GroupPrintTables, PercentIsADashWhenTheTotalIsZero) {
@@ -114,6 +132,7 @@ TEST(GroupPrintTables, ForecastSkipsDoneRowsAndShowsZeroSums) {
   EXPECT_EQ(rows[2], (Row{rows[2][0], "2", "0,00", "0,00"}));
   EXPECT_EQ(rows[32][2], "60,00");  // code 33 is the 32nd group
   EXPECT_EQ(rows[31], (Row{rows[31][0], "0", "", ""}));
+  EXPECT_EQ(rows.back(), (Row{"RAZEM", "4", "100,00", "100,00"}));  // the done row left out
 }
 
 TEST(BudgetStatusPrintTable, LinesTitlesAndValues) {
@@ -255,6 +274,74 @@ TEST(PrintSelectionRules, NotebookPresetKeepsTheAccounts) {
         item == PrintItem::Ror1 || item == PrintItem::Ror2 || item == PrintItem::Ror3;
     EXPECT_EQ(selection.item(item), account) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintSelectionDates, ThePeriodSpanFillsEveryPair) {
+  ReportFixture f;
+  EXPECT_FALSE(budget::periodDateSpan(f.period()).has_value());
+  f.add(K::Rozchod, "15-03-2011", 1.0, 1)
+      .add(K::Przychod, "01-03-2011", 1.0)
+      .add(K::Ror3, "31-03-2011", 1.0, 1)
+      .add(K::Dlugi, "99-99-20xx", 1.0, 1)  // unreadable: moves no end
+      .add(K::Planowanie, "02-04-2011", 1.0, 1);
+  const auto span = budget::periodDateSpan(f.period());
+  ASSERT_TRUE(span.has_value());
+  EXPECT_EQ(span->from.str(), "01-03-2011");
+  EXPECT_EQ(span->to.str(), "02-04-2011");
+  budget::PrintSelection selection;
+  budget::fillDatePairs(selection, *span);
+  for (int pair = 0; pair < budget::kPrintDatePairCount; ++pair) {
+    EXPECT_EQ(selection.from[static_cast<std::size_t>(pair)], "01-03-2011");
+    EXPECT_EQ(selection.to[static_cast<std::size_t>(pair)], "02-04-2011");
+  }
+  // A whole month is printed, not the one day empty fields stand for.
+  const auto rows = budget::ledgerPrintTable(
+      f.period(), f.names(), K::Rozchod,
+      budget::printItemRange(selection, budget::PrintItem::Rozchod, f.formats()), ',');
+  EXPECT_EQ(rows.rows.size(), 3u);  // titles, the row, the totals
+}
+
+TEST(PrintSelectionDates, TheItemOfEachPrintingTab) {
+  using budget::PrintItem;
+  EXPECT_EQ(budget::printItemOfTab(1), PrintItem::Bilans);
+  EXPECT_EQ(budget::printItemOfTab(2), PrintItem::StanBudzetu);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Rozchod)), PrintItem::Rozchod);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Ror2)), PrintItem::Ror2);
+  EXPECT_EQ(budget::printItemOfTab(budget::ledgerTabIndex(K::Planowanie)), PrintItem::Planowanie);
+  EXPECT_EQ(budget::printItemOfTab(10), PrintItem::Prognoza);
+  EXPECT_FALSE(budget::printItemOfTab(0).has_value());
+  EXPECT_FALSE(budget::printItemOfTab(11).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintDocument, GroupsWithoutRowsArePrintedOnlyWhenAsked) {
+  ReportFixture f;
+  f.add(K::Rozchod, "02-03-2011", 30.0, 1).add(K::Planowanie, "03-03-2011", 5.0, 2);
+  budget::PrintSelection selection;
+  selection.item(budget::PrintItem::Bilans) = true;
+  selection.item(budget::PrintItem::Prognoza) = true;
+  selection.from[0] = "01-03-2011";
+  selection.to[0] = "31-03-2011";
+  const auto tables = [&] {
+    const budget::PrintDocument document =
+        budget::buildPrintDocument(selection, f.session, f.formats(), "");
+    return std::pair(utf8Rows(document.items.at(0).table), utf8Rows(document.items.at(1).table));
+  };
+  const auto [balance, forecast] = tables();
+  EXPECT_EQ(balance, (std::vector<Row>{{"RODZAJ", "ILOŚĆ", "WARTOŚĆ", "PROCENT"},
+                                       {"ŻYWNOŚĆ   ", "1", "30,00", "100,00"},
+                                       {"RAZEM", "1", "30,00", "100,00"}}));
+  EXPECT_EQ(forecast.size(), 3u);
+  EXPECT_EQ(forecast[1][0], "ODZIEŻ    ");
+  selection.emptyGroups = true;
+  EXPECT_EQ(tables().first.size(), 62u);
 }
 
 }  // namespace
