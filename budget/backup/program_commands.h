@@ -4,6 +4,7 @@
 
 #include "budget/backup/backup_interaction.h"
 #include "budget/data/lifecycle_services.h"
+#include "budget/data/session.h"
 #include "budget/data/settings_file.h"
 
 namespace budget {
