@@ -4,6 +4,7 @@
 
 #include "common/amount.h"
 #include "common/cp1250.h"
+#include "common/spreadsheet_csv.h"
 
 namespace budget::trends {
 namespace {
@@ -11,16 +12,6 @@ namespace {
 constexpr std::size_t kPeriodsPerPrintedItem = 12;
 constexpr int kLabelWidth = 110;
 constexpr int kValueWidth = 75;
-
-std::string csvField(const std::string& utf8) {
-  if (utf8.find_first_of(";\"\r\n") == std::string::npos) return utf8;
-  std::string quoted = "\"";
-  for (const char c : utf8) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
 
 std::string valueText(const std::optional<double>& value, char decimalSeparator) {
   return value ? common::formatAmount(*value, decimalSeparator) : std::string();
@@ -56,15 +47,11 @@ std::string trendClipboardText(const TrendTable& table, char decimalSeparator) {
 }
 
 std::string trendCsvFile(const TrendTable& table) {
-  std::string file = "\xEF\xBB\xBF";
-  for (const auto& line : trendCells(table, ',')) {
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      if (c > 0) file += ';';
-      file += csvField(common::cp1250ToUtf8(line[c]));
-    }
-    file += "\r\n";
-  }
-  return file;
+  // The first line holds the column titles.
+  auto lines = trendCells(table, ',');
+  const common::SpreadsheetRow titles = std::move(lines.front());
+  lines.erase(lines.begin());
+  return common::spreadsheetCsv(titles, lines);
 }
 
 std::vector<common::TitledTable> trendPrintTables(const TrendTable& table, char decimalSeparator) {

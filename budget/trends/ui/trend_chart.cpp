@@ -3,9 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 
-#include "budget/trends/scale_steps.h"
+#include "budget/charts/chart_scale.h"
 #include "common/amount.h"
 #include "common/cp1250.h"
 #include "common/ui/qtext.h"
@@ -28,17 +27,6 @@ const QColor kColours[] = {QColor(31, 119, 180),  QColor(255, 127, 14),  QColor(
                            QColor(227, 119, 194), QColor(188, 189, 34),  QColor(127, 127, 127)};
 
 double valueOr0(const std::optional<double>& value) { return value.value_or(0.0); }
-
-// A scale label: whole numbers with their thousands apart ("12 500"),
-// fractions with two decimals.
-QString scaleLabel(double value, char decimalSeparator) {
-  if (std::abs(value - std::round(value)) > 1e-9) {
-    return common::ui::toQt(common::formatAmount(value, decimalSeparator));
-  }
-  QString digits = QString::number(static_cast<long long>(std::llround(std::abs(value))));
-  for (int at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00A0));
-  return value < 0 ? '-' + digits : digits;
-}
 
 }  // namespace
 
@@ -133,7 +121,7 @@ void TrendChart::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Brak danych"));
     return;
   }
-  const trends::ChartScale scale = trends::niceScale(largest, kMaxScaleSteps);
+  const ChartScale scale = niceScale(largest, kMaxScaleSteps);
   const auto yOf = [&](double value) {
     return plot.bottom() - value / scale.top() * plot.height();
   };
@@ -145,7 +133,7 @@ void TrendChart::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.setPen(pal.color(QPalette::Text));
     painter.drawText(QRectF(0, y - 10, kAxisWidth - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
-                     scaleLabel(scale.step * i, decimalSeparator_));
+                     common::ui::toQt(scaleLabel(scale.step * i, scale, decimalSeparator_)));
   }
   // Bars: a slot per period, stacked groups or two bars side by side.
   const double slot = static_cast<double>(plot.width()) / periodNames_.size();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "budget/trends/scale_steps.h"
 #include "budget/trends/trend_texts.h"
 #include "common/cp1250.h"
 
@@ -130,29 +129,6 @@ TEST_F(TrendTableTest, PrintoutTakesTwelvePeriodsPerItem) {
   EXPECT_EQ(items[1].table.rows[0].size(), 4u);
   EXPECT_EQ(items[1].table.rows[0].back(), common::cp("Średnia"));
   for (const auto& item : items) EXPECT_EQ(item.table.rows[0].size(), item.table.widths.size());
-}
-
-TEST(NiceScale, StepsOfOneTwoTwoAndAHalfOrFive) {
-  struct Case {
-    double largest;
-    int maxSteps;
-    double step;
-    int steps;
-  };
-  const Case cases[] = {
-      {1.0, 5, 0.2, 5},   {7.0, 5, 2.0, 4},       {10.0, 5, 2.0, 5},       {12.0, 5, 2.5, 5},
-      {23.0, 5, 5.0, 5},  {9500.0, 5, 2000.0, 5}, {10001.0, 5, 2500.0, 5}, {4321.0, 10, 500.0, 9},
-      {0.03, 4, 0.01, 3}, {1e6, 8, 200000.0, 5},  {150.0, 1, 200.0, 1},    {99.99, 4, 25.0, 4},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.largest);
-    const ChartScale scale = niceScale(c.largest, c.maxSteps);
-    EXPECT_DOUBLE_EQ(scale.step, c.step);
-    EXPECT_EQ(scale.steps, c.steps);
-    EXPECT_GE(scale.top(), c.largest);
-  }
-  EXPECT_EQ(niceScale(0.0, 5).top(), 1.0);
-  EXPECT_EQ(niceScale(-3.0, 5).top(), 1.0);
 }
 
 }  // namespace
