@@ -10,6 +10,7 @@
 #include "common/atomic_file.h"
 #include "budget/data/period_file.h"
 #include "budget/ledgers/ledger_texts.h"
+#include "budget/mainwin/lifecycle.h"
 #include "common/cp1250.h"
 #include "tests/core/ledgers/scripted_ledger_interaction.h"
 #include "tests/core/mainwin/lifecycle_fakes.h"
