@@ -183,7 +183,8 @@ class NotebookWindowsTest : public QObject {
     mainWindow.setGeometry(150, 120, 900, 640);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-    budget::ui::Tshownotatka note(&mainWindow);
+    testing_support::FixedFormats fixed;
+    budget::ui::Tshownotatka note(fixed.formats, &mainWindow);
     Tterminplan reminder(&mainWindow);
     const ReminderRow row{"10-03-2011", "50,00", "ODZIEZ", "buty"};
     QList<QPoint> centres;
