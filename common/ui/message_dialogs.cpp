@@ -82,6 +82,11 @@ QtMessageDialogs::QtMessageDialogs(QWidget* parent, const char* infoName,
                                    const char* questionName)
     : parent_(parent), infoName_(infoName), questionName_(questionName) {}
 
+QtMessageDialogs::~QtMessageDialogs() {
+  delete info_;
+  delete question_;
+}
+
 void QtMessageDialogs::showInfo(std::string_view text, std::string_view title) {
   if (!info_) {
     info_ = new Tdinformacja(parent_);

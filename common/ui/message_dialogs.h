@@ -4,6 +4,7 @@
 // shows them.
 
 #include <QDialog>
+#include <QPointer>
 
 #include "common/messages.h"
 
@@ -56,6 +57,9 @@ class QtMessageDialogs : public common::MessageDialogs {
  public:
   explicit QtMessageDialogs(QWidget* parent, const char* infoName = "Tdinformacja",
                             const char* questionName = "TDpytanie");
+  // The dialogs go with it: made without a parent window, nobody else
+  // would delete them.
+  ~QtMessageDialogs() override;
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;
 
@@ -64,8 +68,8 @@ class QtMessageDialogs : public common::MessageDialogs {
   QWidget* parent_;
   const char* infoName_;
   const char* questionName_;
-  Tdinformacja* info_ = nullptr;
-  TDpytanie* question_ = nullptr;
+  QPointer<Tdinformacja> info_;
+  QPointer<TDpytanie> question_;
 };
 
 }  // namespace common::ui

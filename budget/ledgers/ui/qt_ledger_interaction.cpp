@@ -18,6 +18,17 @@ QtLedgerInteraction::QtLedgerInteraction(const Session& session, const common::F
                                          common::MessageDialogs& messages, QWidget* parent)
     : session_(session), formats_(formats), messages_(messages), parent_(parent) {}
 
+QtLedgerInteraction::~QtLedgerInteraction() {
+  delete expense_;
+  delete income_;
+  delete planned_;
+  delete debt_;
+  delete debtAdd_;
+  delete bank_;
+  delete account_;
+  delete transfer_;
+}
+
 void QtLedgerInteraction::showInfo(std::string_view text, std::string_view title) {
   messages_.showInfo(text, title);
 }

@@ -24,6 +24,9 @@ class QtLedgerInteraction : public LedgerInteraction {
  public:
   QtLedgerInteraction(const Session& session, const common::Formats& formats,
                       common::MessageDialogs& messages, QWidget* parent);
+  // The dialogs go with it: made without a parent window, nobody else
+  // would delete them.
+  ~QtLedgerInteraction() override;
 
   void showInfo(std::string_view text, std::string_view title) override;
   bool askYesNo(std::string_view text, std::string_view title) override;

@@ -44,7 +44,13 @@ ReportCommands::ReportCommands(Session& session, const common::Formats& formats,
       modulesDir_(std::move(modulesDir)),
       dialogParent_(dialogParent) {}
 
-ReportCommands::~ReportCommands() = default;
+// The dialogs go with it: made without a parent window, nobody else would
+// delete them.
+ReportCommands::~ReportCommands() {
+  delete panel_;
+  delete textExport_;
+  delete csvExport_;
+}
 
 Tdrukuj& ReportCommands::printPanel() {
   if (!panel_) {
