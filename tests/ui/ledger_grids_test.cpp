@@ -28,6 +28,7 @@
 #include "common/ui/grid_wheel.h"
 #include "tests/core/ledgers/scripted_ledger_interaction.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/ui/ledger_grid_helpers.h"
 
 using budget::LedgerEntry;
 using budget::LedgerKind;
@@ -37,17 +38,9 @@ using budget::ui::LedgerTabs;
 
 namespace {
 
-LedgerEntry row(const char* date, double amount, std::uint8_t code, const char* description) {
-  return {budget::DateText(date), amount, code, budget::Description(common::cp(description))};
-}
-
-QString cell(const QAbstractItemModel* model, int r, int c, int role = Qt::DisplayRole) {
-  return model->data(model->index(r, c), role).toString();
-}
-
-Qt::Alignment alignment(const QAbstractItemModel* model, int r, int c) {
-  return model->data(model->index(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
-}
+using ledger_grid_testing::alignment;
+using ledger_grid_testing::cell;
+using ledger_grid_testing::row;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "common/cp1250.h"
 #include "tests/core/ledgers/scripted_ledger_interaction.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/ui/ledger_grid_helpers.h"
 
 using budget::LedgerEntry;
 using budget::LedgerKind;
@@ -23,17 +24,9 @@ using budget::ui::LedgerTabs;
 
 namespace {
 
-LedgerEntry row(const char* date, double amount, std::uint8_t code, const char* description) {
-  return {budget::DateText(date), amount, code, budget::Description(common::cp(description))};
-}
-
-QString cell(const QAbstractItemModel* model, int r, int c) {
-  return model->data(model->index(r, c), Qt::DisplayRole).toString();
-}
-
-Qt::Alignment alignment(const QAbstractItemModel* model, int r, int c) {
-  return model->data(model->index(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
-}
+using ledger_grid_testing::alignment;
+using ledger_grid_testing::cell;
+using ledger_grid_testing::row;
 
 }  // namespace
 
