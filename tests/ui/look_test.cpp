@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "budget/ledgers/ui/entry_dialog.h"
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_page.h"
+#include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "common/cp1250.h"
 #include "common/ui/desktop_palette.h"
@@ -291,6 +293,22 @@ class LookTest : public QObject {
     tab.hide();
     tab.show();  // rows changed elsewhere: the chart follows when the tab shows again
     QVERIFY(!chart->isVisible());
+  }
+
+  // Every picture the program draws itself has a source of at least twice
+  // the size it is shown at, so that at 150 and 200 % it is drawn down from
+  // a larger picture, never blown up: the toolbar's (24 pixels) and the
+  // program's icon (64 in the about box).
+  void iconsStaySharpWhenScaled() {
+    const QStringList toolbar = QDir(QStringLiteral(":/icons/toolbar"))
+                                    .entryList({QStringLiteral("*.png")}, QDir::Files);
+    QVERIFY(!toolbar.isEmpty());
+    for (const QString& file : toolbar) {
+      if (file.contains(QLatin1String("@2x"))) continue;
+      const QIcon icon(QStringLiteral(":/icons/toolbar/") + file);
+      QVERIFY2(icon.availableSizes().contains(QSize(48, 48)), qPrintable(file));
+    }
+    QVERIFY(ui::programIcon().availableSizes().contains(QSize(128, 128)));
   }
 
  private:
