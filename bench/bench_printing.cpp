@@ -83,7 +83,7 @@ void BM_PrintLedgerToPdf(benchmark::State& state) {
     printer.setOutputFileName(file);
     common::ui::TablePrintJob job(printer, common::ui::toQt(kPrintDocumentName),
                                   common::ui::toQt(document.headerText), font);
-    for (const common::TitledTable& item : document.items) job.printItem(item);
+    job.print(document.items);
     job.finish();
   }
 }

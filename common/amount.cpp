@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace common {
 namespace {
@@ -77,11 +76,16 @@ bool acceptAmountText(std::string_view text, MessageDialogs& messages) {
 std::string formatAmount(double amount, char decimalSeparator) {
   // Values that round to zero show without a minus sign.
   const double shown = std::fabs(amount) < 0.005 ? 0.0 : amount;
-  const int length = std::snprintf(nullptr, 0, "%.2f", shown);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%.2f", shown);
+  std::string text = fixedPointText(shown, 2);
   if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = decimalSeparator;
   return text;
+}
+
+std::string fixedPointText(double value, int decimals) {
+  char text[400];  // the largest double has 309 digits before the point
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                 decimals).ptr;
+  return std::string(text, end);
 }
 
 }  // namespace common

@@ -35,4 +35,8 @@ bool acceptAmountText(std::string_view text, MessageDialogs& messages);
 // thousands separator ("0.00" pattern); never cut, however large.
 std::string formatAmount(double amount, char decimalSeparator);
 
+// The value with this many decimals after a '.', whatever the process locale
+// (the desktop's locale would give printf a decimal comma).
+std::string fixedPointText(double value, int decimals);
+
 }  // namespace common

@@ -8,7 +8,8 @@
 # scaling, on a larger second display, each view's three looks side by side
 # (wyglad-*.png); MANUAL_PARTS=look takes only these. MANUAL_DISPLAY picks
 # the X display (default :99), MANUAL_LOOK_DISPLAY the second (default the
-# next number); needs Xvfb, openbox, xdotool and ImageMagick.
+# next number); needs Xvfb, openbox, xdotool, ImageMagick and pdftoppm
+# (poppler-utils). The printed page is the same PDF in each look.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +19,7 @@ display="${MANUAL_DISPLAY:-:99}"
 parts="${MANUAL_PARTS:-all}"
 
 if [ "$parts" = look ]; then
-  cmake --build "$build" -j2 --target grosiwo manual_sample_household >/dev/null
+  cmake --build "$build" -j2 --target grosiwo grosiwo_print manual_sample_household >/dev/null
 else
   cmake --build "$build" -j2 --target grosiwo verozize manual_sample_household >/dev/null
 fi
@@ -34,8 +35,8 @@ trap cleanup EXIT
 # A portable copy: the executables, the tips and the marker.
 prog="$work/grosiwo"
 mkdir -p "$prog" "$work/dokumenty"
-cp "$build/grosiwo" "$build/porady.dat" "$build/grosiwo.portable" "$prog/"
-[ "$parts" = look ] || cp "$build/libgrosiwo_http.so" "$build/libgrosiwo_print.so" "$build/verozize" "$prog/"
+cp "$build/grosiwo" "$build/porady.dat" "$build/grosiwo.portable" "$build/libgrosiwo_print.so" "$prog/"
+[ "$parts" = look ] || cp "$build/libgrosiwo_http.so" "$build/verozize" "$prog/"
 "$build/docs/manual/manual_sample_household" "$work/dokumenty" "$(date +%Y)" "$((10#$(date +%m)))" >/dev/null
 mv "$work/dokumenty/dane.edt" "$work/dokumenty/rodzaje.edt" "$prog/"
 
@@ -170,11 +171,18 @@ shot verozize-analiza
 stop_last
 fi
 
-# The main views in one look: the name's prefix, then the environment.
-views=(glowne-menu rozchod bilans stan-budzetu wykres)
+# The main views in one look: the name's prefix, the scale factor, then the
+# environment.
+views=(glowne-menu rozchod bilans stan-budzetu wykres wykres-miesieczny wykres-bilansu wydruk)
 look_pass() {
-  local prefix=$1
-  shift
+  local prefix=$1 scale=$2
+  shift 2
+  # A click where a control lies in the active window at 100 %, scaled.
+  click() {
+    xdotool mousemove --window "$(xdotool getactivewindow)" \
+      "$(awk "BEGIN { print int($1 * $scale) }")" "$(awk "BEGIN { print int($2 * $scale) }")" click 1
+    step 0.6
+  }
   echo "The household, $prefix:"
   (cd "$work" && exec env "$@" LC_NUMERIC=pl_PL.UTF-8 "$prog/grosiwo" "$work/dokumenty/dom.gwb" \
      >/dev/null 2>&1) &
@@ -193,15 +201,40 @@ look_pass() {
   key alt+r
   shot "$prefix-wykres"
   key Escape
+  click 280 236               # the month list: this month again, the month chart
+  key Return
+  key alt+r
+  shot "$prefix-wykres-miesieczny"
+  key Escape
+  click 275 292               # the balance chart's first date: from 1 January
+  key Home
+  xdotool type --delay 30 "0101$(date +%Y)"
+  key alt+r
+  shot "$prefix-wykres-bilansu"
+  key Escape
+  # "Rozchód" and "Bilans" printed through "Zapisz jako PDF"; the picture is
+  # the top of the second page, as the PDF viewer shows it at 100 %.
+  key alt+p d
+  click 30 80
+  click 30 263
+  click 395 554
+  xdotool type --delay 20 "$work/$prefix-wydruk.pdf"
+  key Return
+  step
+  key alt+n                   # "Czy otworzyć go teraz?" - no
+  key Escape
+  pdftoppm -r 96 -f 2 -l 2 -singlefile -png "$work/$prefix-wydruk.pdf" "$work/$prefix-wydruk-strona"
+  convert "$work/$prefix-wydruk-strona.png" -crop 800x260+0+0 +repage -bordercolor grey70 \
+    -border 1 "$work/$prefix-wydruk.png"
   stop_last
 }
 second="${MANUAL_LOOK_DISPLAY:-:$(( ${display#:} + 1 ))}"
 screen "$second" 1650x1200
 shot_dir="$work"  # only the pictures side by side go into the manual
 printf '[OPTIONS]\r\nPokazujPoradeDnia=0\r\n' >"$prog/grosiwo.ini"
-look_pass jasny GTK_THEME=Adwaita
-look_pass ciemny GTK_THEME=Adwaita:dark
-look_pass 150 GTK_THEME=Adwaita QT_SCALE_FACTOR=1.5
+look_pass jasny 1 GTK_THEME=Adwaita
+look_pass ciemny 1 GTK_THEME=Adwaita:dark
+look_pass 150 1.5 GTK_THEME=Adwaita QT_SCALE_FACTOR=1.5
 for view in "${views[@]}"; do
   convert "$work/jasny-$view.png" "$work/ciemny-$view.png" "$work/150-$view.png" \
     -background white -gravity north +append -strip -colors 192 \

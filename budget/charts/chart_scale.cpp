@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "common/amount.h"
 
 namespace budget {
 namespace {
@@ -48,15 +49,14 @@ ChartScale niceScale(double maximum, int maxSteps) {
 
 std::string scaleLabel(double value, const ChartScale& scale, char decimalSeparator) {
   const int decimals = decimalsOf(scale.step);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, std::fabs(value));
+  const std::string text = common::fixedPointText(std::fabs(value), decimals);
   std::string digits = text;
   std::string fraction;
   if (const auto point = digits.find('.'); point != std::string::npos) {
     fraction = decimalSeparator + digits.substr(point + 1);
     digits.resize(point);
   }
-  const bool negative = value < 0.0 && std::string(text).find_first_not_of("0.") != std::string::npos;
+  const bool negative = value < 0.0 && text.find_first_not_of("0.") != std::string::npos;
   return (negative ? "-" : "") + groupThousands(digits) + fraction;
 }
 

@@ -1,7 +1,7 @@
 #include "budget/ledgers/ledger_tools.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "budget/ledgers/entry_forms.h"
 #include "budget/ledgers/ledger_texts.h"
@@ -222,9 +222,10 @@ std::string sortEmptyMessage(LedgerKind kind) {
 }
 
 std::string fixedAmountText(double amount, char decimalSeparator) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", amount == 0.0 ? 0.0 : amount);
-  std::string text(buffer);
+  char buffer[64];  // the process locale would give printf a decimal comma
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, amount == 0.0 ? 0.0 : amount,
+                                 std::chars_format::general, 15).ptr;
+  std::string text(buffer, end);
   if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = decimalSeparator;
   return text;
 }

@@ -40,6 +40,23 @@ QColor warningColourOn(const QColor& background, double minimumContrast) {
   return contrastRatio(dark, background) > contrastRatio(light, background) ? dark : light;
 }
 
+QColor readableColourOn(const QColor& colour, const QColor& background, double minimumContrast) {
+  const QColor target = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background)
+                            ? QColor(Qt::white)
+                            : QColor(Qt::black);
+  const QColor start = colour.toRgb();
+  QColor mixed = start;
+  for (int step = 1; step <= 20 && contrastRatio(mixed, background) < minimumContrast; ++step) {
+    const double share = step / 20.0;
+    const auto channel = [&](int from, int to) {
+      return static_cast<int>(std::lround(from + (to - from) * share));
+    };
+    mixed = QColor(channel(start.red(), target.red()), channel(start.green(), target.green()),
+                   channel(start.blue(), target.blue()));
+  }
+  return mixed;
+}
+
 QColor warningColour(const QPalette& palette) {
   return warningColourOn(palette.color(QPalette::Base));
 }
@@ -47,6 +64,24 @@ QColor warningColour(const QPalette& palette) {
 void useWarningText(QWidget* widget) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, warningColourOn(palette.color(QPalette::Window)));
+  widget->setPalette(palette);
+}
+
+QColor noteColour(const QPalette& palette) {
+  const QColor text = palette.color(QPalette::WindowText).toRgb();
+  const QColor window = palette.color(QPalette::Window).toRgb();
+  constexpr double kTowardsWindow = 0.4;
+  const auto channel = [&](int from, int to) {
+    return static_cast<int>(std::lround(from + (to - from) * kTowardsWindow));
+  };
+  const QColor quieter(channel(text.red(), window.red()), channel(text.green(), window.green()),
+                       channel(text.blue(), window.blue()));
+  return readableColourOn(quieter, window, 4.5);
+}
+
+void useNoteText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, noteColour(palette));
   widget->setPalette(palette);
 }
 

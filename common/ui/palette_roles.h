@@ -22,11 +22,26 @@ double contrastRatio(const QColor& a, const QColor& b);
 // and windows; a selected row's highlight, often a middle tone, asks 3.
 QColor warningColourOn(const QColor& background, double minimumContrast = 4.5);
 
+// `colour` mixed step by step with white on a dark background, or with
+// black on a light one, until it stands out from `background` by the
+// contrast asked; a colour that already does is kept. Chart lines and their
+// legend keep the user's colour, readable in a light and a dark palette.
+QColor readableColourOn(const QColor& colour, const QColor& background,
+                        double minimumContrast = 3.0);
+
 // The warning colour on the palette's base (the background of fields and grids).
 QColor warningColour(const QPalette& palette);
 
 // Shows `widget`'s text in the warning colour on its window background.
 void useWarningText(QWidget* widget);
+
+// A quieter text than the window's own, for notes beside the fields: the
+// window text turned part way towards the window's background, kept at a
+// contrast of 4.5 on it in a light and a dark palette.
+QColor noteColour(const QPalette& palette);
+
+// Shows `widget`'s text in the note colour.
+void useNoteText(QWidget* widget);
 
 // Column titles: the button colours of the palette, with its mid tone for
 // the lines between them.

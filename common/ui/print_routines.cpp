@@ -68,6 +68,24 @@ void drawCell(QPainter& painter, const PrintScale& r, const QRect& cell, const Q
   painter.restore();
 }
 
+// Whether every cell's word-wrapped text, started at Y, ends above the page
+// bottom.
+bool rowFits(const QFontMetrics& metrics, const PrintScale& r, const std::vector<QString>& texts,
+             const std::vector<int>& widths, int y, int pageBottom) {
+  for (std::size_t c = 0; c < texts.size() && c < widths.size(); ++c) {
+    const QRect area(r(kPrintMargin), y, r(widths[c]), std::numeric_limits<int>::max() / 2);
+    if (y + metrics.boundingRect(area, kTextFlags, texts[c]).height() > pageBottom) return false;
+  }
+  return true;
+}
+
+std::vector<QString> rowTexts(const std::vector<std::string>& row) {
+  std::vector<QString> texts;
+  texts.reserve(row.size());
+  for (const std::string& cell : row) texts.push_back(cellText(cell));
+  return texts;
+}
+
 }  // namespace
 
 std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics& metrics,
@@ -109,7 +127,7 @@ void PrintTextLine(PrintCanvas& canvas, const QString& text, int y, int width) {
   const PrintScale& r = canvas.scale;
   const QRect rect(r(kPrintMargin), y, r(width), r(kTextLineHeight));
   canvas.painter.save();
-  canvas.painter.setClipRect(rect);
+  canvas.painter.setClipRect(rect, Qt::IntersectClip);
   canvas.painter.drawText(rect, kTextFlags, text);
   canvas.painter.restore();
 }
@@ -119,17 +137,9 @@ std::optional<int> PrintTableRow(PrintCanvas& canvas, const std::vector<std::str
                                  const std::vector<CellAlign>& align) {
   const PrintScale& r = canvas.scale;
   const std::size_t columns = std::min(row.size(), widths.size());
-  std::vector<QString> texts;
-  texts.reserve(columns);
-  for (std::size_t c = 0; c < columns; ++c) texts.push_back(cellText(row[c]));
-  if (fitTest) {
-    const QFontMetrics metrics = canvas.painter.fontMetrics();
-    for (std::size_t c = 0; c < columns; ++c) {
-      const QRect area(r(kPrintMargin), y, r(widths[c]), std::numeric_limits<int>::max() / 2);
-      if (y + metrics.boundingRect(area, kTextFlags, texts[c]).height() > canvas.pageBottom) {
-        return std::nullopt;
-      }
-    }
+  const std::vector<QString> texts = rowTexts(row);
+  if (fitTest && !rowFits(canvas.painter.fontMetrics(), r, texts, widths, y, canvas.pageBottom)) {
+    return std::nullopt;
   }
   const int height = r(kPrintLineStep);
   int x = r(kPrintMargin);
@@ -156,39 +166,77 @@ TablePrintJob::~TablePrintJob() {
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
-void TablePrintJob::newPage() {
-  if (!printer_.newPage()) throw PrinterError("the printer did not start a new page");
-  ++page_;
-}
-
-void TablePrintJob::printItem(const TitledTable& item) {
-  if (itemsStarted_ > 0) newPage();
-  ++itemsStarted_;
+std::vector<TablePrintJob::LaidOutPage> TablePrintJob::layOut(
+    const std::vector<TitledTable>& items, const std::vector<std::vector<int>>& widths) const {
   const PrintScale& r = canvas_->scale;
-  int y = r(kPrintMargin);
-  PrintTextLine(*canvas_, QStringLiteral("STRONA - %1 -   ").arg(page_) + header_, y,
-                textLineWidth_);
-  y += r(kPrintLineStep);
-  PrintTextLine(*canvas_, toQt(item.title), y, textLineWidth_);
-  y += r(kPrintLineStep);
-  printTable(item.table, y);
+  const QFontMetrics metrics = painter_->fontMetrics();
+  std::vector<LaidOutPage> pages;
+  for (std::size_t item = 0; item < items.size(); ++item) {
+    pages.push_back(LaidOutPage{item, false, {}});
+    int y = r(kPrintMargin) + 2 * r(kPrintLineStep);  // below the page and title lines
+    const auto& rows = items[item].table.rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (!rowFits(metrics, r, rowTexts(rows[row]), widths[item], y, canvas_->pageBottom)) {
+        // A continuation page: its page line, the row that did not fit
+        // wherever it lands, then one empty row height.
+        pages.push_back(LaidOutPage{item, true, {}});
+        y = r(kPrintMargin) + r(kPrintLineStep);
+        pages.back().rows.push_back(PlacedRow{row, y});
+        y += 2 * r(kPrintLineStep);
+        continue;
+      }
+      pages.back().rows.push_back(PlacedRow{row, y});
+      y += r(kPrintLineStep);
+    }
+  }
+  return pages;
 }
 
-void TablePrintJob::printTable(const PrintTable& table, int y) {
+void TablePrintJob::drawPageLine(const QString& pageLine, int page, int pageCount) {
+  const PrintScale& r = canvas_->scale;
+  const int y = r(kPrintMargin);
+  const QString count = QStringLiteral("Strona %1 z %2").arg(page).arg(pageCount);
+  const QFontMetrics metrics = painter_->fontMetrics();
+  const int right = printer_.width() - r(kPrintMargin);
+  const QRect countRect(right - metrics.horizontalAdvance(count), y, metrics.horizontalAdvance(count),
+                        r(kPrintLineStep));
+  painter_->drawText(countRect, Qt::AlignRight | Qt::AlignTop, count);
+  // A header too long for the page ends before the count rather than under it.
+  painter_->save();
+  painter_->setClipRect(QRect(0, y, countRect.left() - r(kPrintLineStep), r(kPrintLineStep)));
+  PrintTextLine(*canvas_, pageLine, y, textLineWidth_);
+  painter_->restore();
+}
+
+void TablePrintJob::print(const std::vector<TitledTable>& items) {
   const PrintScale& r = canvas_->scale;
   const int pageWidth = static_cast<int>(printer_.width() / r.factor()) - 2 * kPrintMargin;
-  const std::vector<int> widths = fittedColumnWidths(table, painter_->fontMetrics(), r, pageWidth);
-  for (const auto& row : table.rows) {
-    if (const auto next = PrintTableRow(*canvas_, row, widths, y, true, table.align)) {
-      y = *next;
-      continue;
+  std::vector<std::vector<int>> widths;
+  for (const TitledTable& item : items) {
+    widths.push_back(fittedColumnWidths(item.table, painter_->fontMetrics(), r, pageWidth));
+  }
+  const std::vector<LaidOutPage> pages = layOut(items, widths);
+  const int pageCount = static_cast<int>(pages.size());
+  for (int index = 0; index < pageCount; ++index) {
+    const LaidOutPage& page = pages[static_cast<std::size_t>(index)];
+    if (index > 0 && !printer_.newPage()) {
+      throw PrinterError("the printer did not start a new page");
     }
-    newPage();
-    y = r(kPrintMargin);
-    PrintTextLine(*canvas_, QStringLiteral("STRONA %1   ").arg(page_) + header_, y, textLineWidth_);
-    y += r(kPrintLineStep);
-    y = *PrintTableRow(*canvas_, row, widths, y, false, table.align);
-    y += r(kPrintLineStep);
+    const int number = index + 1;
+    const TitledTable& item = items[page.item];
+    drawPageLine((page.continuation ? QStringLiteral("STRONA %1   ")
+                                    : QStringLiteral("STRONA - %1 -   "))
+                         .arg(number) +
+                     header_,
+                 number, pageCount);
+    if (!page.continuation) {
+      PrintTextLine(*canvas_, toQt(item.title), r(kPrintMargin) + r(kPrintLineStep),
+                    textLineWidth_);
+    }
+    for (const PlacedRow& placed : page.rows) {
+      PrintTableRow(*canvas_, item.table.rows[placed.row], widths[page.item], placed.y, false,
+                    item.table.align);
+    }
   }
 }
 

@@ -75,7 +75,9 @@ std::vector<int> fittedColumnWidths(const PrintTable& table, const QFontMetrics&
 
 // One print job: opens the printer, prints items on pages numbered from 1
 // ("STRONA - 1 -   " on the first page, "STRONA n   " on continuation pages,
-// each followed by the header text), every item after the first on a new page.
+// each followed by the header text, and "Strona n z m" at the right edge of
+// that line), every item after the first on a new page. The whole job is laid
+// out before the first page is drawn, so that every page can name the count.
 // Every printer failure throws PrinterError.
 class TablePrintJob {
  public:
@@ -87,20 +89,32 @@ class TablePrintJob {
 
   // The width of the page and title lines, in pixels (1250 unless set).
   void setTextLineWidth(int width) { textLineWidth_ = width; }
-  void printItem(const TitledTable& item);
+  // Prints the items in order; call once per job.
+  void print(const std::vector<TitledTable>& items);
   // Ends the job; throws PrinterError when the printer did not take it.
   void finish();
 
  private:
-  void newPage();
-  void printTable(const PrintTable& table, int y);
+  struct PlacedRow {
+    std::size_t row;
+    int y;
+  };
+  // One sheet of paper: the item it shows, whether it continues that item
+  // (no title line) and where each of its rows lands.
+  struct LaidOutPage {
+    std::size_t item;
+    bool continuation;
+    std::vector<PlacedRow> rows;
+  };
+
+  std::vector<LaidOutPage> layOut(const std::vector<TitledTable>& items,
+                                  const std::vector<std::vector<int>>& widths) const;
+  void drawPageLine(const QString& pageLine, int page, int pageCount);
 
   QPrinter& printer_;
   QString header_;
   std::unique_ptr<QPainter> painter_;
   std::optional<PrintCanvas> canvas_;
-  int page_ = 1;
-  int itemsStarted_ = 0;
   int textLineWidth_ = kPrintTextLineWidth;
 };
 

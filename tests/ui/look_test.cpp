@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,11 +24,15 @@
 #include "budget/analysis/ui/budget_status_tab.h"
 #include "budget/analysis/ui/group_analysis_tab.h"
 #include "budget/analysis/ui/range_dialogs.h"
+#include "budget/charts/chart_options.h"
+#include "budget/charts/ui/chart_canvas.h"
 #include "budget/charts/ui/expense_donut.h"
+#include "budget/charts/ui/wykrespaint.h"
 #include "budget/data/session.h"
 #include "budget/ledgers/ui/entry_dialog.h"
 #include "budget/ledgers/ui/ledger_model.h"
 #include "budget/ledgers/ui/ledger_page.h"
+#include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
 #include "common/cp1250.h"
 #include "common/ui/desktop_palette.h"
@@ -205,6 +210,72 @@ class LookTest : public QObject {
                                       palette.color(QPalette::Highlight)) >= 3.0);
   }
 
+  void chartLinesReadInBothPalettes_data() { negativeValuesReadInBothPalettes_data(); }
+
+  // Every colour of the chart's lists, the income's default blue among
+  // them, is drawn so that it stands out 3 times from the chart's background
+  // and keeps its hue; on the chart itself the income line is such a blue.
+  void chartLinesReadInBothPalettes() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    const QColor base = palette.color(QPalette::Base);
+    const auto strongest = [](const QColor& c) {
+      if (c.red() > std::max(c.green(), c.blue())) return 'r';
+      if (c.green() > std::max(c.red(), c.blue())) return 'g';
+      if (c.blue() > std::max(c.red(), c.green())) return 'b';
+      return '-';
+    };
+    for (int item = 0; item < kColourListSize; ++item) {
+      const QColor chosen = ui::toQColor(seriesColour(ChartSeries::Income, item));
+      const QColor drawn = common::ui::readableColourOn(chosen, base);
+      QVERIFY2(common::ui::contrastRatio(drawn, base) >= 3.0, qPrintable(drawn.name()));
+      if (strongest(chosen) != '-') QCOMPARE(strongest(drawn), strongest(chosen));
+    }
+
+    add(LedgerKind::Przychod, "10-04-2011", 500.0);
+    ui::TimeChartRequest request;
+    request.span = {"01-04-2011", "31-04-2011"};
+    request.ticked = {false, true, false};
+    for (std::size_t s = 0; s < request.colours.size(); ++s) {
+      request.colours[s] = seriesColour(static_cast<ChartSeries>(s), 0);  // "(Domyślny)"
+    }
+    request.grid = false;
+    ui::Twykrespaint window(',');
+    window.prepare(session_->period(), request);
+    window.canvas()->resize(ui::kCanvasWidth, ui::kCanvasHeight);
+    const QImage image = window.canvas()->grab().toImage();
+    // The line's own colour is its bluest pixel; its edges blend with
+    // what lies under them.
+    QColor line = base;
+    const auto blueness = [](const QColor& c) { return c.blue() - std::max(c.red(), c.green()); };
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (blueness(c) > blueness(line)) line = c;
+      }
+    }
+    QVERIFY2(blueness(line) > 100, qPrintable(line.name()));
+    QVERIFY2(common::ui::contrastRatio(line, base) >= 3.0, qPrintable(line.name()));
+  }
+
+  void notesBesideTheFieldsReadInBothPalettes_data() { negativeValuesReadInBothPalettes_data(); }
+
+  // The note on the debt dialog is quieter than its labels, yet reads 4.5
+  // times against the dialog's background in either palette.
+  void notesBesideTheFieldsReadInBothPalettes() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    ui::Tedycjadlugi dialog(fixed_.formats, nullptr);
+    auto* note = dialog.findChild<QLabel*>(QStringLiteral("objasnienie"));
+    QVERIFY(note);
+    dialog.show();
+    const QColor window = palette.color(QPalette::Window);
+    const QColor drawn = textColourIn(note->grab().toImage(), note->rect(), window);
+    QVERIFY2(common::ui::contrastRatio(drawn, window) >= 4.5, qPrintable(drawn.name()));
+    QVERIFY(common::ui::contrastRatio(drawn, window) <
+            common::ui::contrastRatio(palette.color(QPalette::WindowText), window));
+  }
+
   void nothingIsClipped_data() {
     QTest::addColumn<double>("fontGrowth");
     QTest::newRow("150 %") << 1.0;
@@ -291,6 +362,22 @@ class LookTest : public QObject {
     tab.hide();
     tab.show();  // rows changed elsewhere: the chart follows when the tab shows again
     QVERIFY(!chart->isVisible());
+  }
+
+  // Every picture the program draws itself has a source of at least twice
+  // the size it is shown at, so that at 150 and 200 % it is drawn down from
+  // a larger picture, never blown up: the toolbar's (24 pixels) and the
+  // program's icon (64 in the about box).
+  void iconsStaySharpWhenScaled() {
+    const QStringList toolbar = QDir(QStringLiteral(":/icons/toolbar"))
+                                    .entryList({QStringLiteral("*.png")}, QDir::Files);
+    QVERIFY(!toolbar.isEmpty());
+    for (const QString& file : toolbar) {
+      if (file.contains(QLatin1String("@2x"))) continue;
+      const QIcon icon(QStringLiteral(":/icons/toolbar/") + file);
+      QVERIFY2(icon.availableSizes().contains(QSize(48, 48)), qPrintable(file));
+    }
+    QVERIFY(ui::programIcon().availableSizes().contains(QSize(128, 128)));
   }
 
  private:

@@ -93,6 +93,32 @@ class PrintPdfTest : public QObject {
     QCOMPARE(common::ui::PrintScale(6.25L)(5), 31);  // 31.25, the margin at 600 dpi
   }
 
+  // Every page names the job's page count: an item continued on a second
+  // page and another item make three pages; a job of one page says so too.
+  void everyPageLineNamesThePageCount() {
+    const auto printJob = [&](const std::vector<common::TitledTable>& items) {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf_);
+      common::ui::TablePrintJob job(printer, "strony", "nagłówek   ", QFont("DejaVu Sans", 8));
+      job.print(items);
+      job.finish();
+      return pdfPages(pdf_);
+    };
+    common::PrintTable longTable{{70, 350}, {{"NR", "OPIS"}}, {}};
+    for (int i = 1; i <= 120; ++i) longTable.rows.push_back({std::to_string(i), "wiersz"});
+    const common::PrintTable shortTable{{70}, {{"NR"}, {"1"}}, {}};
+    const auto three = printJob({{"PIERWSZY", longTable}, {"DRUGI", shortTable}});
+    QCOMPARE(three.size(), 3);
+    QCOMPARE(three[0].value(0), QString::fromUtf8("STRONA - 1 - nagłówek Strona 1 z 3"));
+    QCOMPARE(three[1].value(0), QString::fromUtf8("STRONA 2 nagłówek Strona 2 z 3"));
+    QCOMPARE(three[2].value(0), QString::fromUtf8("STRONA - 3 - nagłówek Strona 3 z 3"));
+    QCOMPARE(three[2].value(1), QString("DRUGI"));
+    const auto one = printJob({{"JEDYNY", shortTable}});
+    QCOMPARE(one.size(), 1);
+    QCOMPARE(one[0].value(0), QString::fromUtf8("STRONA - 1 - nagłówek Strona 1 z 1"));
+  }
+
   void firstPageLineTitleAndColumns() {
     add(LedgerKind::Rozchod, "02-03-2011", 12.5, 1, "chleb & masło");
     tick("rozchod");
@@ -102,7 +128,7 @@ class PrintPdfTest : public QObject {
     const auto pages = pdfPages(pdf_);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].value(0), QString::fromUtf8("STRONA - 1 - www.grosiwo.pl użytkownik: Łucja "
-                                                  "Żółć data wydruku: 15-03-2011"));
+                                                  "Żółć data wydruku: 15-03-2011 Strona 1 z 1"));
     QCOMPARE(pages[0].value(1),
              QString::fromUtf8("ROZCHÓD dane z przedzialu od 01-03-2011 do 31-03-2011 "
                                "wydruk okresu: Marzec"));
@@ -147,6 +173,9 @@ class PrintPdfTest : public QObject {
     QVERIFY(pages.last().value(pages.last().size() - 2).endsWith("wiersz 300"));
     QCOMPARE(pages.last().last(), QString("RAZEM 45150,00"));
     QVERIFY(pages.last().value(0).startsWith(QString("STRONA %1 ").arg(pages.size())));
+    for (int page = 0; page < pages.size(); ++page) {
+      QVERIFY(pages[page].value(0).endsWith(QString("Strona %1 z %2").arg(page + 1).arg(pages.size())));
+    }
   }
 
   void rowsOutsideTheRangeLeaveTheTitlesOnly() {

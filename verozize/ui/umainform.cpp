@@ -351,7 +351,7 @@ bool TmainForm::printOn(QPrinter& printer) {
   try {
     common::ui::TablePrintJob job(printer, kPrintJobTitle, kPrintHeader, font);
     job.setTextLineWidth(kPrintTextLineWidth);
-    job.printItem(common::TitledTable{{}, flows_->printTable()});
+    job.print({common::TitledTable{{}, flows_->printTable()}});
     job.finish();
     return true;
   } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 #include "budget/charts/chart_drawing.h"
 #include "budget/charts/ui/chart_canvas.h"
 #include "budget/charts/ui/chart_window_parts.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -85,7 +86,10 @@ void Twykrespaint::prepare(const PeriodData& period, const TimeChartRequest& req
                                          : computeMonthChart(period, request.span, request.ticked);
   std::array<QColor, kChartSeriesCount> colours;
   for (std::size_t s = 0; s < colours.size(); ++s) {
-    colours[s] = toQColor(request.colours[s]);
+    // The user's colour, made lighter or darker where it would not stand
+    // out from the chart's background (blue on a dark palette).
+    colours[s] = common::ui::readableColourOn(toQColor(request.colours[s]),
+                                              canvas_->palette().color(QPalette::Base));
     paintSquare(legendSquares_[s], colours[s]);
     // Only the series drawn carry a sum; the others are not on the chart.
     const double sum = chart.total(static_cast<ChartSeries>(s));

@@ -18,6 +18,7 @@
 #include "budget/ledgers/bank_accounts.h"
 #include "budget/ledgers/ledger_texts.h"
 #include "common/ui/dialog_band.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -72,7 +73,7 @@ Timportwyciagu::Timportwyciagu(const Session& session, const common::Formats& fo
   error_ = new QLabel;
   error_->setObjectName("blad");
   error_->setWordWrap(true);
-  error_->setStyleSheet("color: #b00000");
+  common::ui::useWarningText(error_);
   error_->hide();
   layout->addWidget(error_);
   table_ = new QTableView;

@@ -72,7 +72,8 @@ QComboBox* descriptionCombo(const char* objectName, const QString& hint) {
 QLabel* dialogNote(const QString& text) {
   auto* note = new QLabel(text);
   note->setWordWrap(true);
-  note->setStyleSheet("color: gray;");
+  note->setObjectName("objasnienie");
+  common::ui::useNoteText(note);
   return note;
 }
 

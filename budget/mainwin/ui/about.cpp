@@ -12,7 +12,7 @@ namespace budget::ui {
 // system takes the icon at every size it has when the window is created.
 QIcon programIcon() {
   QIcon icon;
-  for (const char* size : {"16x16", "32x32", "48x48", "64x64"}) {
+  for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128"}) {
     icon.addFile(QStringLiteral(":/icons/window/%1/grosiwo.png").arg(QLatin1String(size)));
   }
   return icon;

@@ -22,7 +22,7 @@ namespace budget::ui {
 namespace {
 
 // The program's own drawing of a toolbar button, at the toolbar's size (Qt
-// adds the name@2x.png beside it on a screen that scales by two).
+// adds the name@2x.png beside it on a screen that scales by more than one).
 QIcon ownToolbarIcon(const char* name) {
   return QIcon(QStringLiteral(":/icons/toolbar/%1.png").arg(QLatin1String(name)));
 }

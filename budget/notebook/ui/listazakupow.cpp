@@ -16,6 +16,7 @@
 #include "budget/notebook/ui/shopping_models.h"
 #include "common/ui/dialog_band.h"
 #include "common/ui/grid_wheel.h"
+#include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -36,7 +37,7 @@ Tlistazakupow::Tlistazakupow(ShoppingList& list, common::MessageDialogs& message
       "a następnie zatwierdź zmianę klawiszem <ENTER>");
   note->setTextFormat(Qt::PlainText);
   note->setWordWrap(true);
-  note->setStyleSheet("color: grey;");
+  common::ui::useNoteText(note);
   note->setFixedWidth(150);
   QPushButton* tidyButton = notebookButton("Porządkuj      ", "porzadkuj",
                                            "Segreguje listę zakupów usuwając puste pozycje");

@@ -59,7 +59,7 @@ class QtPrintModule : public PrintModule {
   static void printJob(QPrinter& printer, const QString& documentName, const QString& headerText,
                        const QFont& font, const std::vector<common::TitledTable>& items) {
     common::ui::TablePrintJob job(printer, documentName, headerText, font);
-    for (const common::TitledTable& item : items) job.printItem(item);
+    job.print(items);
     job.finish();
   }
 

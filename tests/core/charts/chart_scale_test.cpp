@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+
+#include "common/amount.h"
 
 namespace {
 
@@ -56,6 +59,19 @@ TEST(ChartScale, LabelsSetThousandsApartAndShowTheStepsDecimals) {
     EXPECT_EQ(budget::scaleLabel(c.value, ChartScale{c.step, 10}, ','), c.text) << c.value;
   }
   EXPECT_EQ(budget::scaleLabel(1.5, ChartScale{0.5, 4}, '.'), "1.5");
+}
+
+// A Qt program runs under the desktop's locale, whose printf writes a decimal
+// comma; the labels must not take it for a digit to group.
+TEST(ChartScale, LabelsIgnoreTheProcessLocale) {
+  if (!std::setlocale(LC_NUMERIC, "pl_PL.UTF-8")) GTEST_SKIP() << "no pl_PL.UTF-8 locale";
+  const std::string legend = budget::legendAmount(2690.84, ',');
+  const std::string label = budget::scaleLabel(2.5, ChartScale{0.5, 4}, '.');
+  const std::string amount = common::formatAmount(1234.5, '.');
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(legend, "2 690,84");
+  EXPECT_EQ(label, "2.5");
+  EXPECT_EQ(amount, "1234.50");
 }
 
 }  // namespace

@@ -295,6 +295,8 @@ class VerozizeWindowTest : public QObject {
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(out.contains("STRONA - 1 -") && out.contains("Verozize 1.3"), qPrintable(out));
     QVERIFY2(out.contains("STRONA 2"), qPrintable(out));
+    const int pageCount = static_cast<int>(out.count('\f'));
+    QVERIFY2(out.contains(QString("Strona 2 z %1").arg(pageCount)), qPrintable(out));
     QCOMPARE(out.count("RODZAJ"), 1);  // the column titles are not repeated
     for (const char* expected : {"RODZAJ", "DATA ZAPISU", "STAN LICZNIKA", "Ciepła woda",
                                  "05-01-2021", "12,50", "Energia elektryczna", "3400,00"}) {
