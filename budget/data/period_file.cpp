@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/file_key.h"
 #include "budget/data/period_row.h"
 #include "budget/data/record_bytes.h"
@@ -326,17 +327,22 @@ bool isSavedPeriod(std::string_view bytes) {
          isSavedBlock(reader, LedgerKind::Ror3) && reader.atEnd();
 }
 
-std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable) {
-  std::string bytes;
-  readable = readRegularFile(path, bytes, kLongestPeriodFile);
-  if (readable && isSavedPeriod(bytes)) return bytes;
+std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable,
+                             const crypto::DatabaseKey* key) {
+  std::string stored;
+  readable = readRegularFile(path, stored, crypto::storedLimit(key, kLongestPeriodFile));
+  std::string bytes = stored;
+  readable = readable && crypto::toPlainForm(key, bytes) == crypto::OpenResult::Opened;
+  // A sealed file that opens with the key was written by this program's key
+  // already: its own bytes go on.
+  if (readable && isSavedPeriod(bytes)) return stored;
   readable = readable && decodePeriod(bytes, scratch);
   if (!readable) {
     clearPeriodLedgers(scratch);
     scratch.fixedIncomes = {};
     scratch.fixedExpenses = {};
   }
-  return encodePeriod(scratch);
+  return crypto::storedForm(key, encodePeriod(scratch));
 }
 
 bool decodePeriod(std::string_view bytes, PeriodData& period) {
@@ -344,7 +350,14 @@ bool decodePeriod(std::string_view bytes, PeriodData& period) {
   return decodeRecords(reader, period);
 }
 
-bool readPeriodFile(const std::string& path, PeriodData& period) {
+bool readPeriodFile(const std::string& path, PeriodData& period,
+                    const crypto::DatabaseKey* key) {
+  if (key) {
+    std::string bytes;
+    return readRegularFile(path, bytes, crypto::storedLimit(key, kLongestPeriodFile)) &&
+           crypto::toPlainForm(key, bytes) == crypto::OpenResult::Opened &&
+           decodePeriod(bytes, period);
+  }
   FileRecordReader reader(path);
   return !reader.failed() && decodeRecords(reader, period) && !reader.failed();
 }
@@ -363,8 +376,9 @@ std::string encodePeriod(const PeriodData& period) {
   return writer.take();
 }
 
-void writePeriodFile(const std::string& path, const PeriodData& period) {
-  common::writeFileAtomically(path, encodePeriod(period));
+void writePeriodFile(const std::string& path, const PeriodData& period,
+                     const crypto::DatabaseKey* key) {
+  common::writeFileAtomically(path, crypto::storedForm(key, encodePeriod(period)));
 }
 
 }  // namespace budget
