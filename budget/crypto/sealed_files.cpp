@@ -9,6 +9,10 @@ std::string storedForm(const DatabaseKey* key, std::string plain) {
 }
 
 OpenResult toPlainForm(const DatabaseKey* key, std::string& bytes) {
+  if (!key && looksSealed(bytes)) {
+    bytes.clear();
+    return OpenResult::WrongKey;
+  }
   if (!key) return OpenResult::Opened;
   std::string plain;
   const OpenResult result = key->open(bytes, plain);

@@ -14,8 +14,9 @@ namespace budget::crypto {
 std::string storedForm(const DatabaseKey* key, std::string plain);
 
 // Turns what a file holds into its plain bytes. Without a key they are
-// plain already (Opened). With one, anything but a container sealed with it
-// empties `bytes`, so nothing damaged or foreign is ever decoded.
+// plain already (Opened), unless they are sealed (WrongKey). With one,
+// anything but a container sealed with it empties `bytes`, so nothing
+// damaged or foreign is ever decoded.
 OpenResult toPlainForm(const DatabaseKey* key, std::string& bytes);
 
 // How many bytes of a file to read for at most `plainLimit` plain bytes.

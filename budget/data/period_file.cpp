@@ -68,6 +68,12 @@ class FileRecordReader {
   }
   bool failed() const { return failed_; }
   bool atEnd() { return !fill(); }
+  // True when the file is sealed: only the database's key reads it, and its
+  // bytes must never be taken for records.
+  bool sealed() {
+    return fill() && crypto::looksSealed(std::string_view(
+                         reinterpret_cast<const char*>(buffer_.data()) + position_, held_ - position_));
+  }
   std::optional<ConstBytes> next() {
     if (!fill() || held_ - position_ < kPeriodRecordSize) return std::nullopt;
     const ConstBytes record = ConstBytes(buffer_).subspan(position_, kPeriodRecordSize);
@@ -359,7 +365,7 @@ bool readPeriodFile(const std::string& path, PeriodData& period,
            decodePeriod(bytes, period);
   }
   FileRecordReader reader(path);
-  return !reader.failed() && decodeRecords(reader, period) && !reader.failed();
+  return !reader.failed() && !reader.sealed() && decodeRecords(reader, period) && !reader.failed();
 }
 
 std::string encodePeriod(const PeriodData& period) {
