@@ -10,22 +10,18 @@
 namespace budget::crypto {
 namespace {
 
-// The password of a sealed header: nothing (after the message) when it is
-// wrong or the header is damaged; none for a plain header.
-std::optional<SharedKey> unlock(const DatabasePath& path, const PasswordPrompt& ask,
-                                common::MessageDialogs& ui) {
-  if (!headerIsSealed(path)) return SharedKey{};
+// The key of a sealed header (none for a plain one), or the refusal.
+Unlocking unlock(const DatabasePath& path, const PasswordPrompt& ask) {
+  if (!headerIsSealed(path)) return {};
   const Password password(ask());
   std::unique_ptr<DatabaseKey> key;
   switch (unlockHeader(path, password.view(), key)) {
     case OpenResult::Opened:
-      return SharedKey(std::move(key));
+      return {SharedKey(std::move(key)), Refusal::None, {}};
     case OpenResult::WrongKey:
-      ui.showInfo(common::cp("Podano złe hasło dostępu"), common::cp("UWAGA !"));
-      return std::nullopt;
+      return {nullptr, Refusal::WrongPassword, {}};
     default:
-      reportDamagedFiles({path.headerPath()}, ui);
-      return std::nullopt;
+      return {nullptr, Refusal::DamagedFiles, {path.headerPath()}};
   }
 }
 
@@ -48,41 +44,44 @@ OpenResult unlockHeader(const DatabasePath& path, std::string_view password,
   return result;
 }
 
-std::optional<SharedKey> unlockAndRecover(const DatabasePath& path, const PasswordPrompt& ask,
-                                          common::MessageDialogs& ui) {
-  auto key = unlock(path, ask, ui);
-  if (!key) return std::nullopt;
-  if (!recoverReadableDatabase(path, key->get())) {
-    reportUnreadableDatabase(ui);
-    return std::nullopt;
-  }
+Unlocking unlockAndRecover(const DatabasePath& path, const PasswordPrompt& ask) {
+  Unlocking unlocking = unlock(path, ask);
+  if (unlocking.refusal != Refusal::None) return unlocking;
+  if (!recoverReadableDatabase(path, unlocking.key.get())) return {nullptr, Refusal::NotADatabase, {}};
   // Finishing a step that an interruption cut short may have switched the
   // encryption on or off.
-  if (headerIsSealed(path) != (*key != nullptr)) {
-    key = unlock(path, ask, ui);
-    if (!key) return std::nullopt;
-    if (!databaseReadable(path, key->get())) {
-      reportUnreadableDatabase(ui);
-      return std::nullopt;
-    }
+  if (headerIsSealed(path) != (unlocking.key != nullptr)) {
+    unlocking = unlock(path, ask);
+    if (unlocking.refusal != Refusal::None) return unlocking;
+    if (!databaseReadable(path, unlocking.key.get())) return {nullptr, Refusal::NotADatabase, {}};
   }
-  if (*key) {
-    const std::vector<std::string> damaged = sealedFilesNotOpening(path, **key);
-    if (!damaged.empty()) {
-      reportDamagedFiles(damaged, ui);
-      return std::nullopt;
-    }
+  if (unlocking.key) {
+    unlocking.damaged = sealedFilesNotOpening(path, *unlocking.key);
+    if (!unlocking.damaged.empty()) return {nullptr, Refusal::DamagedFiles, unlocking.damaged};
   }
-  return key;
+  return unlocking;
 }
 
-void reportDamagedFiles(const std::vector<std::string>& files, common::MessageDialogs& ui) {
-  std::string list;
-  for (const std::string& file : files) list += "\n" + file;
-  ui.showInfo(common::cp("Tych plików bazy nie można odszyfrować: są uszkodzone albo należą do "
-                         "innej bazy. Baza nie zostanie otwarta, a pliki pozostają bez zmian:" +
-                         list),
-              common::cp("Błąd podczas odczytu pliku"));
+void reportRefusal(const Unlocking& unlocking, common::MessageDialogs& ui) {
+  switch (unlocking.refusal) {
+    case Refusal::None:
+      return;
+    case Refusal::WrongPassword:
+      ui.showInfo(common::cp("Podano złe hasło dostępu"), common::cp("UWAGA !"));
+      return;
+    case Refusal::NotADatabase:
+      reportUnreadableDatabase(ui);
+      return;
+    case Refusal::DamagedFiles: {
+      std::string list;
+      for (const std::string& file : unlocking.damaged) list += "\n" + file;
+      ui.showInfo(common::cp("Tych plików bazy nie można odszyfrować: są uszkodzone albo należą do "
+                             "innej bazy. Baza nie zostanie otwarta, a pliki pozostają bez zmian:" +
+                             list),
+                  common::cp("Błąd podczas odczytu pliku"));
+      return;
+    }
+  }
 }
 
 }  // namespace budget::crypto

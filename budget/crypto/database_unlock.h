@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,17 +22,23 @@ using PasswordPrompt = std::function<std::string()>;
 OpenResult unlockHeader(const DatabasePath& path, std::string_view password,
                         std::unique_ptr<DatabaseKey>& key);
 
+// Why a database cannot be opened.
+enum class Refusal { None, WrongPassword, DamagedFiles, NotADatabase };
+
+struct Unlocking {
+  SharedKey key;  // none for a plain database
+  Refusal refusal = Refusal::None;
+  std::vector<std::string> damaged;  // with DamagedFiles
+};
+
 // For an encrypted database asks the password and unlocks it, then runs the
 // recovery of the database's files (recoverReadableDatabase) with its key;
-// a plain database is only recovered. Gives the key (none for a plain
-// database), or nothing once the user has been told why the database cannot
-// be opened: "Podano złe hasło dostępu", a damaged file, or a file that is
-// not a database.
-std::optional<SharedKey> unlockAndRecover(const DatabasePath& path, const PasswordPrompt& ask,
-                                          common::MessageDialogs& ui);
+// a plain database is only recovered. Reads nothing of an encrypted
+// database before its password; shows nothing (see reportRefusal).
+Unlocking unlockAndRecover(const DatabasePath& path, const PasswordPrompt& ask);
 
-// Tells the user which files of an encrypted database are damaged or belong
-// to another one.
-void reportDamagedFiles(const std::vector<std::string>& files, common::MessageDialogs& ui);
+// Tells the user why the database was refused: "Podano złe hasło dostępu",
+// the damaged files, or the message for a file that is not a database.
+void reportRefusal(const Unlocking& unlocking, common::MessageDialogs& ui);
 
 }  // namespace budget::crypto

@@ -75,13 +75,18 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
   // Checked, with the lock held, before anything of the open database is
   // left: a damaged or foreign file, or a wrong password, is refused while
   // that database stays open, and nothing is written beside it.
-  auto key = crypto::unlockAndRecover(path, [this] { return ui_.askSealedPassword(); }, ui_);
-  if (!key) return;
+  crypto::Unlocking unlocking =
+      crypto::unlockAndRecover(path, [this] { return ui_.askSealedPassword(); });
+  if (unlocking.refusal != crypto::Refusal::None) {
+    lock.reset();  // not left beside the refused file while the message is up
+    crypto::reportRefusal(unlocking, ui_);
+    return;
+  }
   if (reopening) lock = std::exchange(session_.lock, std::nullopt);
   leaveDatabase();
   session_.path = path;
   session_.lock = std::move(lock);
-  session_.databaseKey = std::move(*key);
+  session_.databaseKey = std::move(unlocking.key);
   bool convertOlder = false;
   bool loaded = false;
   try {

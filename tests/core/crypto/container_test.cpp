@@ -8,7 +8,7 @@
 #include "budget/crypto/container.h"
 #include "budget/crypto/database_key.h"
 #include "budget/crypto/sealed_files.h"
-#include "tests/core/crypto/test_keys.h"
+#include "tests/core/crypto/crypto_fakes.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 
 #include "budget/backup/backup.h"
@@ -12,24 +11,13 @@
 #include "budget/crypto/encryption_flow.h"
 #include "common/file_transaction.h"
 #include "tests/core/backup/scripted_backup.h"
-#include "tests/core/crypto/test_keys.h"
+#include "tests/core/crypto/crypto_fakes.h"
 #include "tests/core/reliability/program_run.h"
 
 namespace {
 
 using namespace budget;
 using namespace testing_support;
-
-struct ScriptedPrompts : crypto::EncryptionInteraction {
-  std::deque<std::string> again;
-  std::optional<std::string> newPassword;
-  std::string askPasswordAgain() override {
-    std::string typed = again.empty() ? std::string() : again.front();
-    if (!again.empty()) again.pop_front();
-    return typed;
-  }
-  std::optional<std::string> askNewSealedPassword() override { return newPassword; }
-};
 
 // The database's files (not its lock) by name, each with a checksum of its
 // bytes, so that a failed comparison prints short.

@@ -14,7 +14,7 @@
 #include "budget/data/side_files.h"
 #include "common/atomic_file.h"
 #include "common/cp1250.h"
-#include "tests/core/crypto/test_keys.h"
+#include "tests/core/crypto/crypto_fakes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
