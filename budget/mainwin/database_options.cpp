@@ -214,8 +214,10 @@ void DatabaseOptions::apply(const OptionsFields& fields) {
 }
 
 OptionsOutcome runDatabaseOptions(Session& session, const common::Formats& formats,
-                                  OptionsInteraction& interaction, bool creating) {
+                                  OptionsInteraction& interaction, bool creating,
+                                  crypto::DatabaseEncryption* encryption) {
   DatabaseOptions options(session, formats, interaction, creating);
+  options.setEncryption(encryption);
   return interaction.runOptionsDialog(options);
 }
 

@@ -104,6 +104,7 @@ class DatabaseOptions {
 // After Ok and Cancelled the main window shows the database data and the
 // ledgers again; after DatabaseDeleted it closes the database.
 OptionsOutcome runDatabaseOptions(Session& session, const common::Formats& formats,
-                                  OptionsInteraction& interaction, bool creating);
+                                  OptionsInteraction& interaction, bool creating,
+                                  crypto::DatabaseEncryption* encryption = nullptr);
 
 }  // namespace budget

@@ -31,7 +31,8 @@ Tpodajhaslo::Tpodajhaslo(QWidget* parent)
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }
 
-QString Tpodajhaslo::ask() {
+QString Tpodajhaslo::ask(int maxLength) {
+  haslo1_->setMaxLength(maxLength);
   haslo1_->clear();
   haslo1_->setFocus();
   exec();

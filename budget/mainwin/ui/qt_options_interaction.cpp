@@ -7,6 +7,7 @@
 #include "budget/mainwin/ui/nazwaokresu.h"
 #include "budget/mainwin/ui/nowyokres.h"
 #include "budget/mainwin/ui/opcje.h"
+#include "budget/mainwin/ui/podajhaslo.h"
 #include "common/ui/podaniehasla.h"
 #include "budget/mainwin/ui/usuwaniebazy.h"
 #include "budget/mainwin/ui/wybierzokres.h"
@@ -72,6 +73,18 @@ std::optional<NewPeriodForm> QtOptionsInteraction::askNewPeriod(const NewPeriodF
 
 std::optional<std::string> QtOptionsInteraction::askNewPassword(std::string_view caption) {
   const auto typed = password_->ask(toQt(caption));
+  if (!typed) return std::nullopt;
+  return fromQt(*typed);
+}
+
+std::string QtOptionsInteraction::askPasswordAgain() {
+  if (!passwordAgain_) passwordAgain_ = new Tpodajhaslo(options_);
+  return fromQt(passwordAgain_->ask(crypto::kMaxSealedPasswordLength));
+}
+
+std::optional<std::string> QtOptionsInteraction::askNewSealedPassword() {
+  const auto typed =
+      password_->ask("Podanie hasła dostępu do danych", crypto::kMaxSealedPasswordLength);
   if (!typed) return std::nullopt;
   return fromQt(*typed);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "budget/crypto/encryption_flow.h"
 #include "budget/mainwin/options_interaction.h"
 
 class QWidget;
@@ -18,11 +19,12 @@ namespace budget::ui {
 class Tedycjagrup;
 class Tnazwaokresu;
 class Tnowyokres;
+class Tpodajhaslo;
 class Topcjebazy;
 class Tusuwaniebazy;
 class TwybierzOkres;
 
-class QtOptionsInteraction : public OptionsInteraction {
+class QtOptionsInteraction : public OptionsInteraction, public crypto::EncryptionInteraction {
  public:
   // messages: the program's message dialogs; openHelp opens the manual.
   QtOptionsInteraction(QWidget* window, common::MessageDialogs& messages,
@@ -45,6 +47,8 @@ class QtOptionsInteraction : public OptionsInteraction {
   std::optional<std::string> chooseGroupImportFile() override;
   std::optional<PlannedCopyChoice> choosePlannedCopyTarget(
       const std::vector<std::string>& periodNames) override;
+  std::string askPasswordAgain() override;
+  std::optional<std::string> askNewSealedPassword() override;
 
   // The open database's folder, where the group file choosers start.
   void setDatabaseFolder(std::function<std::string()> folder) {
@@ -58,6 +62,7 @@ class QtOptionsInteraction : public OptionsInteraction {
   Tnazwaokresu* periodName_;
   Tnowyokres* newPeriod_;
   common::ui::Tpodaniehasla* password_;
+  Tpodajhaslo* passwordAgain_ = nullptr;  // made at the first use
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
   TwybierzOkres* copyTarget_;
