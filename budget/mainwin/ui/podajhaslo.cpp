@@ -36,7 +36,10 @@ QString Tpodajhaslo::ask(int maxLength) {
   haslo1_->clear();
   haslo1_->setFocus();
   exec();
-  return haslo1_->text();
+  // The password stays in no field once the dialog is closed.
+  const QString typed = haslo1_->text();
+  haslo1_->clear();
+  return typed;
 }
 
 }  // namespace budget::ui
