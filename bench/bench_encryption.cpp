@@ -22,15 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPassword = "hasło do bazy";
 
-class PasswordTyping : public LifecycleInteraction {
+class PasswordTyping : public bench::SilentInteraction {
  public:
-  void showInfo(std::string_view, std::string_view) override {}
-  bool askYesNo(std::string_view, std::string_view) override { return false; }
-  std::optional<std::string> chooseDatabaseToOpen() override { return std::nullopt; }
-  std::optional<std::string> chooseDatabaseToCreate() override { return std::nullopt; }
-  std::string askPassword() override { return {}; }
   std::string askSealedPassword() override { return std::string(kPassword); }
-  bool runNewDatabaseOptions() override { return false; }
 };
 
 // The benchmark database in its own folder, encrypted when asked.

@@ -50,19 +50,25 @@ class SealedDatabase : public ::testing::Test {
     EXPECT_EQ(crypto::toPlainForm(key.get(), bytes), crypto::OpenResult::Opened) << file;
     return bytes;
   }
+
+  // Every file of a one-period database, sealed with the key.
+  void writeSealed(const BudgetDatabase& db, const ShoppingList& list, const Notes& notes,
+                   const DescriptionDictionary& dictionary) {
+    writeHeader(base + ".gwb", db, key.get());
+    writePeriodFile(base + ".0", db.period, key.get());
+    common::writeFileAtomically(base + ".slz", crypto::storedForm(key.get(), encodeShoppingList(list)));
+    common::writeFileAtomically(base + ".snt", crypto::storedForm(key.get(), encodeNotes(notes)));
+    writeDictionary(base + ".gwo", dictionary, key.get());
+  }
 };
 
 TEST_F(SealedDatabase, EveryFileTypeRoundTripsWithThePlainLayoutInside) {
   const auto db = sampleDatabase();
-  writeHeader(base + ".gwb", *db, key.get());
-  writePeriodFile(base + ".0", db->period, key.get());
   ShoppingList list;
   list.items[4] = "mleko";
   Notes notes;
   notes[2] = {"zapłacić czynsz", "10-01-2011"};
-  common::writeFileAtomically(base + ".slz", crypto::storedForm(key.get(), encodeShoppingList(list)));
-  common::writeFileAtomically(base + ".snt", crypto::storedForm(key.get(), encodeNotes(notes)));
-  writeDictionary(base + ".gwo", {"Czynsz", "Paliwo"}, key.get());
+  writeSealed(*db, list, notes, {"Czynsz", "Paliwo"});
 
   EXPECT_EQ(inside(base + ".gwb"), encodeHeader(*db));
   EXPECT_EQ(inside(base + ".0"), encodePeriod(db->period));
@@ -92,12 +98,9 @@ TEST_F(SealedDatabase, EveryFileTypeRoundTripsWithThePlainLayoutInside) {
 // error where the reader reports one, empty lists where it ignores one.
 TEST_F(SealedDatabase, WithoutTheKeyNothingIsRead) {
   const auto db = sampleDatabase();
-  writeHeader(base + ".gwb", *db, key.get());
-  writePeriodFile(base + ".0", db->period, key.get());
   ShoppingList list;
   list.items[0] = "mleko";
-  common::writeFileAtomically(base + ".slz", crypto::storedForm(key.get(), encodeShoppingList(list)));
-  writeDictionary(base + ".gwo", {"Czynsz"}, key.get());
+  writeSealed(*db, list, {}, {"Czynsz"});
   const auto other = cheapKey("tajne");
   for (const crypto::DatabaseKey* wrong : {static_cast<const crypto::DatabaseKey*>(nullptr),
                                            static_cast<const crypto::DatabaseKey*>(other.get())}) {
@@ -117,7 +120,7 @@ TEST_F(SealedDatabase, WithoutTheKeyNothingIsRead) {
     EXPECT_TRUE(readDictionary(base + ".gwo", dictionary, wrong));
     EXPECT_TRUE(dictionary.empty());
     EXPECT_EQ(common::readWholeFile(base + ".gwo"), before) << "never overwritten";
-    EXPECT_EQ(sealedFilesNotOpening(splitDatabasePath(base + ".gwb"), *wrong).size(), 3u);
+    EXPECT_EQ(sealedFilesNotOpening(splitDatabasePath(base + ".gwb"), *wrong).size(), 4u);
   }
   EXPECT_TRUE(sealedFilesNotOpening(splitDatabasePath(base + ".gwb"), *key).empty());
 }
