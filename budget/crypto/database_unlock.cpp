@@ -47,13 +47,16 @@ OpenResult unlockHeader(const DatabasePath& path, std::string_view password,
 Unlocking unlockAndRecover(const DatabasePath& path, const PasswordPrompt& ask) {
   Unlocking unlocking = unlock(path, ask);
   if (unlocking.refusal != Refusal::None) return unlocking;
-  if (!recoverReadableDatabase(path, unlocking.key.get())) return {nullptr, Refusal::NotADatabase, {}};
+  const bool recovered = recoverReadableDatabase(path, unlocking.key.get());
   // Finishing a step that an interruption cut short may have switched the
-  // encryption on or off.
+  // encryption on or off, whichever files it had replaced by then.
   if (headerIsSealed(path) != (unlocking.key != nullptr)) {
     unlocking = unlock(path, ask);
     if (unlocking.refusal != Refusal::None) return unlocking;
     if (!databaseReadable(path, unlocking.key.get())) return {nullptr, Refusal::NotADatabase, {}};
+    recoverDatabaseFiles(path);
+  } else if (!recovered) {
+    return {nullptr, Refusal::NotADatabase, {}};
   }
   if (unlocking.key) {
     unlocking.damaged = sealedFilesNotOpening(path, *unlocking.key);

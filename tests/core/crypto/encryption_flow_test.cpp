@@ -116,6 +116,29 @@ TEST_F(Encryption, SwitchedOffTheFilesArePlainAgainAndThePasswordGuardsAsBefore)
   EXPECT_FALSE(open("inne"));
 }
 
+// A switch cut after every file but the header was replaced: the header in
+// place is still plain, the periods are sealed, and the journal names the
+// sealed header. The opening finishes the step and asks for the password.
+TEST_F(Encryption, AnOpeningFinishesASwitchCutBeforeTheHeaderWasReplaced) {
+  const std::string plainHeader = common::readWholeFile(header);
+  prompts.again = {"tajne"};
+  ASSERT_TRUE(encryption->switchOn());
+  run.reset();
+  const std::string sealedHeader = common::readWholeFile(header);
+  common::writeFileAtomically(header, plainHeader);
+  common::writeFileAtomically(common::temporaryPathOf(header), sealedHeader);
+  common::writeFileAtomically(
+      dir.dir() + "dom.journal",
+      common::encodeJournal({{"dom.gwb", sealedHeader.size(), common::journalChecksum(sealedHeader)}}));
+
+  ASSERT_TRUE(open("tajne"));
+  EXPECT_TRUE(run->session.key());
+  EXPECT_TRUE(run->ui.messages.texts().empty());
+  EXPECT_EQ(run->session.period().ledger(LedgerKind::Rozchod).row(0).amount, 3);
+  EXPECT_FALSE(fs::exists(dir.dir() + "dom.journal"));
+  expectEverythingSealed(true);
+}
+
 TEST_F(Encryption, AWrongPasswordWhenSwitchingOnChangesNothing) {
   const auto before = filesOf(dir.path());
   prompts.again = {"tajn"};
