@@ -42,7 +42,7 @@ bool DatabaseEncryption::switchOn() {
     reportWrongPassword(ui_);
     return false;
   }
-  rewriteFor(newKey(typed.view(), params_), {});
+  if (!rewriteFor(newKey(typed.view(), params_), {})) return false;
   session_.db().password.clear();
   ui_.showInfo(cp("Baza jest zaszyfrowana hasłem. Zapamiętaj je: zapomnianego hasła nie da się "
                   "odzyskać, a bez niego danych nie można odczytać."),
@@ -56,7 +56,7 @@ bool DatabaseEncryption::switchOff() {
   if (!typed) return false;
   const bool fits = typed->view().size() <= common::BoundedText<10>::kMaxLength;
   const common::BoundedText<10> kept = fits ? typed->view() : std::string_view();
-  rewriteFor(nullptr, kept);
+  if (!rewriteFor(nullptr, kept)) return false;
   session_.db().password = kept;
   ui_.showInfo(fits ? cp("Szyfrowanie bazy wyłączone. Hasło nadal chroni dostęp w programie, ale "
                          "pliki bazy można odczytać bez niego.")
@@ -70,12 +70,12 @@ void DatabaseEncryption::changePassword() {
   auto typed = prompts_.askNewSealedPassword();
   const Password password(typed ? std::move(*typed) : std::string());
   if (password.empty()) {
-    rewriteFor(nullptr, {});
+    if (!rewriteFor(nullptr, {})) return;
     session_.db().password.clear();
     ui_.showInfo(cp("Nie podano hasła. Dane będą niezabezpieczone"), kTitle);
     return;
   }
-  rewriteFor(newKey(password.view(), params_), {});
+  if (!rewriteFor(newKey(password.view(), params_), {})) return;
   ui_.showInfo(cp("Podano nowe hasło. Dane będą zabezpieczone hasłem"), kTitle);
 }
 
@@ -90,11 +90,25 @@ std::optional<Password> DatabaseEncryption::confirmPassword() {
   return typed;
 }
 
-void DatabaseEncryption::rewriteFor(std::shared_ptr<const DatabaseKey> key,
+bool DatabaseEncryption::rewriteFor(std::shared_ptr<const DatabaseKey> key,
                                     const common::BoundedText<10>& headerPassword) {
-  rewriteDatabaseFiles(session_.path, session_.db().periodCount, session_.key(), key.get(),
-                       headerPassword);
+  const int periods = session_.db().periodCount;
+  bool rewritten = false;
+  try {
+    rewritten = rewriteDatabaseFiles(
+        session_.path, periods, session_.key(), key.get(), headerPassword,
+        [this](int done, int total) { return prompts_.rewriteProgress(done, total); });
+  } catch (...) {
+    prompts_.rewriteProgress(1, 1);  // the progress window goes before the error shows
+    throw;
+  }
+  if (!rewritten) {
+    prompts_.rewriteProgress(1, 1);
+    ui_.showInfo(cp("Operację anulowano"), kTitle);
+    return false;
+  }
   session_.databaseKey = std::move(key);
+  return true;
 }
 
 }  // namespace budget::crypto

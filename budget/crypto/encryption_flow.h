@@ -20,6 +20,9 @@ class EncryptionInteraction {
   // Tpodaniehasla for the new password of an encrypted database (up to 64
   // characters); nothing when it was left with "Anuluj".
   virtual std::optional<std::string> askNewSealedPassword() = 0;
+  // While every file is rewritten: files done of all; false when the user
+  // cancelled. Called with done == total last; the progress ends there.
+  virtual bool rewriteProgress(int done, int total) = 0;
 };
 
 class DatabaseEncryption {
@@ -50,7 +53,9 @@ class DatabaseEncryption {
   // The typed password, when it is the database's.
   std::optional<Password> confirmPassword();
   // Rewrites every file for the new key (none: plain); the session takes it.
-  void rewriteFor(std::shared_ptr<const DatabaseKey> key, const common::BoundedText<10>& headerPassword);
+  // False, with nothing changed and the user told, when it was cancelled.
+  bool rewriteFor(std::shared_ptr<const DatabaseKey> key,
+                  const common::BoundedText<10>& headerPassword);
 
   Session& session_;
   EncryptionInteraction& prompts_;

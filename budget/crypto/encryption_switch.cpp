@@ -31,8 +31,9 @@ bool readPlain(const std::string& file, const DatabaseKey* key, std::string& byt
 
 }  // namespace
 
-void rewriteDatabaseFiles(const DatabasePath& path, int periodCount, const DatabaseKey* from,
-                          const DatabaseKey* to, const common::BoundedText<10>& headerPassword) {
+bool rewriteDatabaseFiles(const DatabasePath& path, int periodCount, const DatabaseKey* from,
+                          const DatabaseKey* to, const common::BoundedText<10>& headerPassword,
+                          const RewriteProgress& progress) {
   common::FileTransaction step(journalPath(path));
   const std::string headerFile = path.savedHeaderPath();
   std::string bytes;
@@ -42,10 +43,17 @@ void rewriteDatabaseFiles(const DatabasePath& path, int periodCount, const Datab
   step.stage(headerFile, storedForm(to, encodeHeader(*header)));
   std::vector<std::string> others{path.file(".slz"), path.file(".snt"), path.file(".gwo")};
   for (int p = 1; p <= periodCount; ++p) others.push_back(periodFilePath(path, p));
+  const int total = static_cast<int>(others.size()) + 1;
+  int done = 1;
   for (const std::string& file : others) {
+    // Leaving here uncommitted removes the staged files; nothing changed.
+    if (progress && !progress(done, total)) return false;
     if (readPlain(file, from, bytes)) step.stage(file, storedForm(to, std::move(bytes)));
+    ++done;
   }
+  if (progress && !progress(done, total)) return false;
   step.commit();
+  return true;
 }
 
 }  // namespace budget::crypto

@@ -2,6 +2,8 @@
 // Switching a database's encryption on or off, or to another password: every
 // file of the database rewritten in the other layout as one crash-safe step.
 
+#include <functional>
+
 #include "budget/crypto/database_key.h"
 #include "budget/data/session.h"
 #include "common/bounded_text.h"
@@ -18,7 +20,13 @@ namespace budget::crypto {
 // whose password is stored nowhere). Missing side files stay missing.
 // Throws common::FileError, with every file as it was, when a file cannot be
 // read, does not open with `from`, or cannot be written.
-void rewriteDatabaseFiles(const DatabasePath& path, int periodCount, const DatabaseKey* from,
-                          const DatabaseKey* to, const common::BoundedText<10>& headerPassword);
+//
+// `progress`, when given, hears after each file (files done, files in all);
+// its false cancels the step: false is returned and every file stays as it
+// was. True once the files are replaced.
+using RewriteProgress = std::function<bool(int done, int total)>;
+bool rewriteDatabaseFiles(const DatabasePath& path, int periodCount, const DatabaseKey* from,
+                          const DatabaseKey* to, const common::BoundedText<10>& headerPassword,
+                          const RewriteProgress& progress = {});
 
 }  // namespace budget::crypto

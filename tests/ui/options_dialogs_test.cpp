@@ -284,6 +284,19 @@ class OptionsDialogsTest : public QObject {
     runDatabaseOptions(base.session, base.clock.formats, interaction, false, &encryption);
 
     base.session.db().password = "tajne";
+    // The closing message comes after the rewrite's own event loops: it is
+    // answered whenever it is up.
+    QStringList messagesShown;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&messagesShown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == "Tdinformacja") {
+        messagesShown << modal->findChild<QLabel*>("komunikat")->text();
+        qobject_cast<QDialog*>(modal)->accept();
+      }
+    });
+    closer.start();
     onModal([](QWidget* dialog) {
       auto* option = field<QCheckBox>(dialog, "szyfruj");
       QVERIFY(option->isEnabled());
@@ -293,7 +306,6 @@ class OptionsDialogsTest : public QObject {
         auto* typed = field<QLineEdit>(prompt, "haslo1");
         QCOMPARE(typed->maxLength(), 64);
         typed->setText("tajne");
-        onModal([](QWidget* message) { qobject_cast<QDialog*>(message)->accept(); });
         qobject_cast<QDialog*>(prompt)->accept();
       });
       option->click();
@@ -301,6 +313,8 @@ class OptionsDialogsTest : public QObject {
       button(dialog, "anuluj")->click();
     });
     runDatabaseOptions(base.session, base.clock.formats, interaction, false, &encryption);
+    QCOMPARE(messagesShown.size(), 1);
+    QVERIFY(messagesShown.front().contains("zaszyfrowana"));
     QVERIFY(base.session.key());
     for (const char* extension : {".gwb", ".0", ".1"}) {
       QVERIFY(crypto::looksSealed(common::readWholeFile(base.session.path.file(extension))));

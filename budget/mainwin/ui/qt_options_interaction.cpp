@@ -1,7 +1,9 @@
 #include "budget/mainwin/ui/qt_options_interaction.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QProgressDialog>
 
 #include "budget/mainwin/ui/edycjagrup.h"
 #include "budget/mainwin/ui/nazwaokresu.h"
@@ -87,6 +89,23 @@ std::optional<std::string> QtOptionsInteraction::askNewSealedPassword() {
       password_->ask("Podanie hasła dostępu do danych", crypto::kMaxSealedPasswordLength);
   if (!typed) return std::nullopt;
   return fromQt(*typed);
+}
+
+bool QtOptionsInteraction::rewriteProgress(int done, int total) {
+  if (done >= total) {
+    delete rewriting_;
+    rewriting_ = nullptr;
+    return true;
+  }
+  if (!rewriting_) {
+    rewriting_ = new QProgressDialog("Zapisywanie plików bazy...", "Anuluj", 0, total, options_);
+    rewriting_->setWindowTitle("Szyfrowanie bazy");
+    rewriting_->setWindowModality(Qt::WindowModal);
+    rewriting_->setMinimumDuration(300);
+  }
+  rewriting_->setValue(done);
+  QCoreApplication::processEvents();
+  return !rewriting_->wasCanceled();
 }
 
 bool QtOptionsInteraction::confirmDatabaseDeletion(std::string_view databaseName,

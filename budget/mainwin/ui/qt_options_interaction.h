@@ -8,6 +8,7 @@
 #include "budget/crypto/encryption_flow.h"
 #include "budget/mainwin/options_interaction.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace common::ui {
@@ -49,6 +50,7 @@ class QtOptionsInteraction : public OptionsInteraction, public crypto::Encryptio
       const std::vector<std::string>& periodNames) override;
   std::string askPasswordAgain() override;
   std::optional<std::string> askNewSealedPassword() override;
+  bool rewriteProgress(int done, int total) override;
 
   // The open database's folder, where the group file choosers start.
   void setDatabaseFolder(std::function<std::string()> folder) {
@@ -63,6 +65,7 @@ class QtOptionsInteraction : public OptionsInteraction, public crypto::Encryptio
   Tnowyokres* newPeriod_;
   common::ui::Tpodaniehasla* password_;
   Tpodajhaslo* passwordAgain_ = nullptr;  // made at the first use
+  QProgressDialog* rewriting_ = nullptr;   // while the files are rewritten
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
   TwybierzOkres* copyTarget_;

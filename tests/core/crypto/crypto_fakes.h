@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "budget/crypto/database_key.h"
 #include "budget/crypto/encryption_flow.h"
@@ -32,6 +33,15 @@ struct ScriptedPrompts : budget::crypto::EncryptionInteraction {
     return typed;
   }
   std::optional<std::string> askNewSealedPassword() override { return newPassword; }
+  // Cancels once `cancelAt` files are done (never when 0).
+  bool rewriteProgress(int done, int total) override {
+    progress.push_back(done);
+    lastTotal = total;
+    return cancelAt == 0 || done < cancelAt;
+  }
+  int cancelAt = 0;
+  std::vector<int> progress;
+  int lastTotal = 0;
 };
 
 }  // namespace testing_support

@@ -139,6 +139,26 @@ TEST_F(Encryption, AnOpeningFinishesASwitchCutBeforeTheHeaderWasReplaced) {
   expectEverythingSealed(true);
 }
 
+// The rewrite shows its progress file by file; cancelled half-way it leaves
+// every file and the database's state as they were.
+TEST_F(Encryption, ASwitchCancelledHalfWayChangesNothing) {
+  const auto before = filesOf(dir.path());
+  prompts.again = {"tajne"};
+  prompts.cancelAt = 4;
+  EXPECT_FALSE(encryption->switchOn());
+  EXPECT_FALSE(encryption->encrypted());
+  EXPECT_EQ(run->session.db().password, "tajne");
+  EXPECT_EQ(filesOf(dir.path()), before);
+  EXPECT_EQ(run->ui.messages.texts(), std::vector<std::string>{"Operację anulowano"});
+
+  prompts.again = {"tajne"};
+  prompts.cancelAt = 0;
+  prompts.progress.clear();
+  ASSERT_TRUE(encryption->switchOn());
+  EXPECT_EQ(prompts.lastTotal, 7) << "header, three side files, three periods";
+  EXPECT_EQ(prompts.progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST_F(Encryption, AWrongPasswordWhenSwitchingOnChangesNothing) {
   const auto before = filesOf(dir.path());
   prompts.again = {"tajn"};
