@@ -9,6 +9,7 @@
 #include "budget/backup/backup.h"
 #include "budget/crypto/container.h"
 #include "budget/crypto/encryption_flow.h"
+#include "budget/mainwin/database_options.h"
 #include "common/file_transaction.h"
 #include "tests/core/backup/scripted_backup.h"
 #include "tests/core/crypto/crypto_fakes.h"
@@ -210,6 +211,29 @@ TEST_F(Encryption, ANewLongPasswordRekeysEveryFile) {
   expectEverythingSealed(false);
   ASSERT_TRUE(open(""));
   EXPECT_FALSE(run->ui.passwordAsked);
+}
+
+// Adding and deleting periods write and move sealed files; the database
+// opens afterwards with the later periods renumbered.
+TEST_F(Encryption, PeriodsAddedAndDeletedStaySealed) {
+  prompts.again = {"tajne"};
+  ASSERT_TRUE(encryption->switchOn());
+  AgreeingOptions optionsUi;
+  DatabaseOptions options(run->session, run->fixed.formats, optionsUi);
+  options.addPeriod();
+  ASSERT_EQ(run->session.db().periodCount, 4);
+  options.selectPeriod(2);
+  options.deletePeriod();
+  ASSERT_EQ(run->session.db().periodCount, 3);
+  expectEverythingSealed(true);
+
+  run->ui.messages.answer({true});
+  run->lifecycle.close();
+  ASSERT_TRUE(open("tajne"));
+  auto period = std::make_unique<PeriodData>();
+  ASSERT_TRUE(readPeriodFile(periodFilePath(run->session.path, 2), *period, run->session.key()));
+  EXPECT_EQ(period->ledger(LedgerKind::Rozchod).row(0).amount, 3) << "period 3 became 2";
+  EXPECT_EQ(run->session.db().periodEntry(2).name, "id 3");
 }
 
 TEST_F(Encryption, SavesAndBackupsOfAnEncryptedDatabaseStaySealed) {
