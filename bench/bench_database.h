@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "budget/data/main_view.h"
+#include "budget/mainwin/lifecycle_interaction.h"
 
 namespace bench {
 
@@ -21,6 +22,17 @@ class NoView : public budget::MainView {
   void refreshCurrentTab() override {}
   void periodChanged() override {}
   void recentDatabasesChanged() override {}
+};
+
+// Answers nothing: no file chosen, no password, every question "Nie".
+class SilentInteraction : public budget::LifecycleInteraction {
+ public:
+  void showInfo(std::string_view, std::string_view) override {}
+  bool askYesNo(std::string_view, std::string_view) override { return false; }
+  std::optional<std::string> chooseDatabaseToOpen() override { return std::nullopt; }
+  std::optional<std::string> chooseDatabaseToCreate() override { return std::nullopt; }
+  std::string askPassword() override { return {}; }
+  bool runNewDatabaseOptions() override { return false; }
 };
 
 // Writes "<name>.gwb" and its period files into dir; returns the header path.

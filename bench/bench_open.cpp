@@ -14,17 +14,8 @@ namespace {
 using namespace budget;
 namespace fs = std::filesystem;
 
-class SilentInteraction : public LifecycleInteraction {
- public:
-  void showInfo(std::string_view, std::string_view) override {}
-  bool askYesNo(std::string_view, std::string_view) override { return false; }
-  std::optional<std::string> chooseDatabaseToOpen() override { return std::nullopt; }
-  std::optional<std::string> chooseDatabaseToCreate() override { return std::nullopt; }
-  std::string askPassword() override { return {}; }
-  bool runNewDatabaseOptions() override { return false; }
-};
-
 using bench::NoView;
+using bench::SilentInteraction;
 
 void BM_OpenLargeDatabase(benchmark::State& state) {
   const fs::path dir = fs::temp_directory_path() / "grosiwo-bench-open";

@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${GROSIWO_BUILD_DIR:-$root/build}"
 
-packages=(cmake g++ make ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils desktop-file-utils appstream libqt6svg6 groff-base libxdamage-dev libxtst-dev)
+packages=(cmake g++ make ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core poppler-utils desktop-file-utils appstream libqt6svg6 groff-base libxdamage-dev libxtst-dev libsodium-dev)
 
 install_missing() {
   local missing=()

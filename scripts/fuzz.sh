@@ -16,7 +16,7 @@ build="${GROSIWO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(header period shopping_list notes dictionary group_file ini settings journal tips meter_files config_change addon_description csv_statement mt940 camt053)
+[ ${#targets[@]} -eq 0 ] && targets=(header period container shopping_list notes dictionary group_file ini settings journal tips meter_files config_change addon_description csv_statement mt940 camt053)
 
 if ! command -v clang++ >/dev/null; then
   sudo=""

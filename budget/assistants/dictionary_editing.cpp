@@ -45,7 +45,7 @@ bool editDescriptionDictionary(Session& session, DictionaryEditorView& view) {
   session.dictionary = editing.entries();
   // The editor's changes stay in memory even when the file cannot be written;
   // the failure reaches the user through the error handler.
-  writeDictionary(session.path.file(".gwo"), session.dictionary);
+  writeDictionary(session.path.file(".gwo"), session.dictionary, session.key());
   return true;
 }
 

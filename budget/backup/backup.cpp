@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -59,9 +60,12 @@ void saveLoadedPeriod(Session& session, const common::Formats& formats,
 // when the file does not decode, its bytes as they are. The copy is what the
 // user recovers from; an emptied period there would lose what a later look
 // at the damaged file might still save. `intact` tells which it was.
-std::string periodBytesForCopy(const std::string& file, PeriodData& scratch, bool& intact) {
-  std::string bytes = savedPeriodBytes(file, scratch, intact);
-  if (!intact) record_bytes::readLimitedFile(file, bytes, kLongestPeriodFile);
+std::string periodBytesForCopy(const std::string& file, PeriodData& scratch, bool& intact,
+                               const crypto::DatabaseKey* key) {
+  std::string bytes = savedPeriodBytes(file, scratch, intact, key);
+  if (!intact) {
+    record_bytes::readLimitedFile(file, bytes, crypto::storedLimit(key, kLongestPeriodFile));
+  }
   return bytes;
 }
 
@@ -96,24 +100,27 @@ std::vector<std::string> writeBackupCopy(Session& session, const DatabasePath& c
                                          const common::Formats& formats,
                                          BackupInteraction& progress) {
   BudgetDatabase& db = session.db();
+  // The copy of an encrypted database is sealed with the same key, so it
+  // opens with the same password.
+  const crypto::DatabaseKey* key = session.key();
   std::vector<std::string> unreadable;
   common::FileTransaction step(journalPath(copy));
   const auto other = std::make_unique<PeriodData>();
   for (int p = 1; p <= db.periodCount; ++p) {
     if (p == session.currentPeriod) {
-      step.stage(periodFilePath(copy, p), encodePeriod(session.period()));
+      step.stage(periodFilePath(copy, p), crypto::storedForm(key, encodePeriod(session.period())));
     } else {
       bool intact = false;
       step.stage(periodFilePath(copy, p),
-                 periodBytesForCopy(periodFilePath(session.path, p), *other, intact));
+                 periodBytesForCopy(periodFilePath(session.path, p), *other, intact, key));
       if (!intact) unreadable.push_back(db.periodEntry(p).name.str());
     }
     progress.backupProgress(p, db.periodCount);
   }
-  step.stage(copy.file(".slz"), encodeShoppingList(session.shoppingList));
-  step.stage(copy.file(".snt"), encodeNotes(session.notes));
-  step.stage(copy.file(".gwo"), encodeDictionary(session.dictionary));
-  step.stage(copy.savedHeaderPath(), copyHeaderBytes(db, formats));
+  step.stage(copy.file(".slz"), crypto::storedForm(key, encodeShoppingList(session.shoppingList)));
+  step.stage(copy.file(".snt"), crypto::storedForm(key, encodeNotes(session.notes)));
+  step.stage(copy.file(".gwo"), crypto::storedForm(key, encodeDictionary(session.dictionary)));
+  step.stage(copy.savedHeaderPath(), crypto::storedForm(key, copyHeaderBytes(db, formats)));
   step.commit();
   return unreadable;
 }

@@ -33,13 +33,24 @@ extern const std::uint64_t kLargestDatabaseFile;
 void recoverDatabaseFiles(const DatabasePath& path);
 
 // True when the header decodes and the period an opening loads (the last)
-// reads: the database can be opened. Reads only; writes nothing.
-bool databaseReadable(const DatabasePath& path);
+// reads: the database can be opened. Reads only; writes nothing. An
+// encrypted database is read with its key.
+bool databaseReadable(const DatabasePath& path, const crypto::DatabaseKey* key = nullptr);
 
 // The recovery of a file the user chose to open, which may not be a
 // database at all: false, with nothing beside it changed, when it cannot be
 // opened even after finishing the step its journal names. Otherwise runs
 // recoverDatabaseFiles. Throws common::FileError as that does.
-bool recoverReadableDatabase(const DatabasePath& path);
+bool recoverReadableDatabase(const DatabasePath& path, const crypto::DatabaseKey* key = nullptr);
+
+// True when the header file the database is opened from is sealed: the
+// database is encrypted and nothing in it may be read before its password.
+bool headerIsSealed(const DatabasePath& path);
+
+// The files of an encrypted database that are there but do not open with its
+// key (damaged, or sealed with another key): the header and the side files
+// (databaseReadable has tried the period an opening loads). Reads only.
+std::vector<std::string> sealedFilesNotOpening(const DatabasePath& path,
+                                               const crypto::DatabaseKey& key);
 
 }  // namespace budget

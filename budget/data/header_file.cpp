@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/file_key.h"
 #include "budget/data/record_bytes.h"
 #include "common/atomic_file.h"
@@ -128,10 +129,11 @@ ConstBytes headerRecord(ConstBytes file, std::size_t index) {
 
 }  // namespace
 
-void readHeader(const std::string& path, BudgetDatabase& db) {
+void readHeader(const std::string& path, BudgetDatabase& db, const crypto::DatabaseKey* key) {
   std::string bytes;
-  if (!readRegularFile(path, bytes, kHeaderRecordCount * kHeaderRecordSize) ||
-      !decodeHeader(bytes, db)) {
+  if (!readRegularFile(path, bytes,
+                       crypto::storedLimit(key, kHeaderRecordCount * kHeaderRecordSize)) ||
+      crypto::toPlainForm(key, bytes) != crypto::OpenResult::Opened || !decodeHeader(bytes, db)) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + path));
   }
 }
@@ -166,8 +168,9 @@ std::string encodeHeader(const BudgetDatabase& db) {
   return bytes;
 }
 
-void writeHeader(const std::string& path, const BudgetDatabase& db) {
-  common::writeFileAtomically(path, encodeHeader(db));
+void writeHeader(const std::string& path, const BudgetDatabase& db,
+                 const crypto::DatabaseKey* key) {
+  common::writeFileAtomically(path, crypto::storedForm(key, encodeHeader(db)));
 }
 
 }  // namespace budget

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "budget/crypto/database_key.h"
 #include "budget/data/database.h"
 
 namespace budget {
@@ -17,8 +18,10 @@ inline constexpr std::size_t kHeaderRecordCount = 4;
 // Reads the database fields (not the loaded period). A header with record 1
 // only clears the bank accounts and gives groups 32..61 their default names.
 // Throws common::FileError, changing nothing, when the file cannot be read or
-// record 1 is incomplete.
-void readHeader(const std::string& path, BudgetDatabase& db);
+// record 1 is incomplete. With the database's key the file must be sealed
+// with it.
+void readHeader(const std::string& path, BudgetDatabase& db,
+                const crypto::DatabaseKey* key = nullptr);
 // The same over the file's bytes; false, changing nothing, when record 1 is
 // incomplete.
 bool decodeHeader(std::string_view bytes, BudgetDatabase& db);
@@ -26,7 +29,9 @@ bool decodeHeader(std::string_view bytes, BudgetDatabase& db);
 // The four records of the header as the file stores them.
 std::string encodeHeader(const BudgetDatabase& db);
 
-// Replaces the header file with encodeHeader(db); throws common::FileError.
-void writeHeader(const std::string& path, const BudgetDatabase& db);
+// Replaces the header file with encodeHeader(db), sealed with the key when
+// given; throws common::FileError.
+void writeHeader(const std::string& path, const BudgetDatabase& db,
+                 const crypto::DatabaseKey* key = nullptr);
 
 }  // namespace budget

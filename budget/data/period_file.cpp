@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/file_key.h"
 #include "budget/data/period_row.h"
 #include "budget/data/record_bytes.h"
@@ -67,6 +68,12 @@ class FileRecordReader {
   }
   bool failed() const { return failed_; }
   bool atEnd() { return !fill(); }
+  // True when the file is sealed: only the database's key reads it, and its
+  // bytes must never be taken for records.
+  bool sealed() {
+    return fill() && crypto::looksSealed(std::string_view(
+                         reinterpret_cast<const char*>(buffer_.data()) + position_, held_ - position_));
+  }
   std::optional<ConstBytes> next() {
     if (!fill() || held_ - position_ < kPeriodRecordSize) return std::nullopt;
     const ConstBytes record = ConstBytes(buffer_).subspan(position_, kPeriodRecordSize);
@@ -326,17 +333,22 @@ bool isSavedPeriod(std::string_view bytes) {
          isSavedBlock(reader, LedgerKind::Ror3) && reader.atEnd();
 }
 
-std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable) {
-  std::string bytes;
-  readable = readRegularFile(path, bytes, kLongestPeriodFile);
-  if (readable && isSavedPeriod(bytes)) return bytes;
+std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable,
+                             const crypto::DatabaseKey* key) {
+  std::string stored;
+  readable = readRegularFile(path, stored, crypto::storedLimit(key, kLongestPeriodFile));
+  std::string bytes = stored;
+  readable = readable && crypto::toPlainForm(key, bytes) == crypto::OpenResult::Opened;
+  // A sealed file that opens with the key was written by this program's key
+  // already: its own bytes go on.
+  if (readable && isSavedPeriod(bytes)) return stored;
   readable = readable && decodePeriod(bytes, scratch);
   if (!readable) {
     clearPeriodLedgers(scratch);
     scratch.fixedIncomes = {};
     scratch.fixedExpenses = {};
   }
-  return encodePeriod(scratch);
+  return crypto::storedForm(key, encodePeriod(scratch));
 }
 
 bool decodePeriod(std::string_view bytes, PeriodData& period) {
@@ -344,9 +356,16 @@ bool decodePeriod(std::string_view bytes, PeriodData& period) {
   return decodeRecords(reader, period);
 }
 
-bool readPeriodFile(const std::string& path, PeriodData& period) {
+bool readPeriodFile(const std::string& path, PeriodData& period,
+                    const crypto::DatabaseKey* key) {
+  if (key) {
+    std::string bytes;
+    return readRegularFile(path, bytes, crypto::storedLimit(key, kLongestPeriodFile)) &&
+           crypto::toPlainForm(key, bytes) == crypto::OpenResult::Opened &&
+           decodePeriod(bytes, period);
+  }
   FileRecordReader reader(path);
-  return !reader.failed() && decodeRecords(reader, period) && !reader.failed();
+  return !reader.failed() && !reader.sealed() && decodeRecords(reader, period) && !reader.failed();
 }
 
 std::string encodePeriod(const PeriodData& period) {
@@ -363,8 +382,9 @@ std::string encodePeriod(const PeriodData& period) {
   return writer.take();
 }
 
-void writePeriodFile(const std::string& path, const PeriodData& period) {
-  common::writeFileAtomically(path, encodePeriod(period));
+void writePeriodFile(const std::string& path, const PeriodData& period,
+                     const crypto::DatabaseKey* key) {
+  common::writeFileAtomically(path, crypto::storedForm(key, encodePeriod(period)));
 }
 
 }  // namespace budget

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "budget/crypto/database_key.h"
 #include "budget/data/database.h"
 
 namespace budget {
@@ -22,8 +23,10 @@ inline constexpr std::size_t kLongestPeriodFile =
 // up to that point keep what was read.
 bool decodePeriod(std::string_view bytes, PeriodData& period);
 
-// Reads a period file; false when it is missing, unreadable or not valid.
-bool readPeriodFile(const std::string& path, PeriodData& period);
+// Reads a period file; false when it is missing, unreadable or not valid,
+// or, with the database's key, not sealed with it.
+bool readPeriodFile(const std::string& path, PeriodData& period,
+                    const crypto::DatabaseKey* key = nullptr);
 
 // The bytes of a period file holding the period.
 std::string encodePeriod(const PeriodData& period);
@@ -36,10 +39,14 @@ bool isSavedPeriod(std::string_view bytes);
 // The bytes a save writes for the period stored in the file: the file's own
 // bytes when isSavedPeriod holds, else the period decoded (into `scratch`)
 // and encoded again. A file that cannot be read or is not a valid period
-// gives an empty period, and false in `readable`.
-std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable);
+// gives an empty period, and false in `readable`. With the database's key
+// both the file and the result are sealed with it.
+std::string savedPeriodBytes(const std::string& path, PeriodData& scratch, bool& readable,
+                             const crypto::DatabaseKey* key = nullptr);
 
-// Replaces the period file with encodePeriod(period); throws common::FileError.
-void writePeriodFile(const std::string& path, const PeriodData& period);
+// Replaces the period file with encodePeriod(period), sealed with the key
+// when given; throws common::FileError.
+void writePeriodFile(const std::string& path, const PeriodData& period,
+                     const crypto::DatabaseKey* key = nullptr);
 
 }  // namespace budget

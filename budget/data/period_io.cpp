@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -39,16 +40,18 @@ void commitSave(Session& session, int k, const CompanionPeriod* companion,
   const common::DateText previousSave = db.lastSaveDate;
   stampSaveDates(db, k, companion, formats);
   try {
+    const crypto::DatabaseKey* key = session.key();
     common::FileTransaction step(journalPath(session.path));
-    step.stage(session.path.file(".slz"), encodeShoppingList(session.shoppingList));
-    step.stage(session.path.file(".snt"), encodeNotes(session.notes));
-    step.stage(periodFilePath(session.path, k), encodePeriod(session.period()));
+    step.stage(session.path.file(".slz"), crypto::storedForm(key, encodeShoppingList(session.shoppingList)));
+    step.stage(session.path.file(".snt"), crypto::storedForm(key, encodeNotes(session.notes)));
+    step.stage(periodFilePath(session.path, k), crypto::storedForm(key, encodePeriod(session.period())));
     if (companion) {
-      step.stage(periodFilePath(session.path, companion->number), encodePeriod(*companion->data));
+      step.stage(periodFilePath(session.path, companion->number),
+                 crypto::storedForm(key, encodePeriod(*companion->data)));
     }
     // Last, so that a replacement failing half-way (the journal then finishes
     // it at the next opening) most likely leaves a header over existing files.
-    step.stage(session.path.savedHeaderPath(), encodeHeader(db));
+    step.stage(session.path.savedHeaderPath(), crypto::storedForm(key, encodeHeader(db)));
     step.commit();
   } catch (const common::FileError&) {
     db.lastSaveDate = previousSave;
@@ -69,14 +72,14 @@ void reportUnreadableDatabase(common::MessageDialogs& ui) {
 }
 
 bool readPeriodReporting(const DatabasePath& path, int k, PeriodData& period,
-                         common::MessageDialogs& ui) {
-  if (readPeriodFile(periodFilePath(path, k), period)) return true;
+                         common::MessageDialogs& ui, const crypto::DatabaseKey* key) {
+  if (readPeriodFile(periodFilePath(path, k), period, key)) return true;
   reportUnreadableDatabase(ui);
   return false;
 }
 
 bool readPeriod(Session& session, int k, common::MessageDialogs& ui) {
-  if (!readPeriodReporting(session.path, k, session.period(), ui)) return false;
+  if (!readPeriodReporting(session.path, k, session.period(), ui, session.key())) return false;
   session.periodModified = false;
   return true;
 }

@@ -24,7 +24,7 @@ bool readPeriod(Session& session, int k, common::MessageDialogs& ui);
 // Reads period k of the database into `period`, reporting a file that cannot
 // be read as readPeriod does.
 bool readPeriodReporting(const DatabasePath& path, int k, PeriodData& period,
-                         common::MessageDialogs& ui);
+                         common::MessageDialogs& ui, const crypto::DatabaseKey* key = nullptr);
 
 // Another period written in the same step as the loaded one: the one that
 // planned rows moved out of the loaded period arrive in, so that a crash

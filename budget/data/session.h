@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "budget/crypto/database_key.h"
 #include "budget/data/database.h"
 #include "budget/data/side_files.h"
 #include "common/bounded_text.h"
@@ -60,6 +61,11 @@ class Session {
   // Held while the database is open, so that a second copy of the program
   // cannot open it too.
   std::optional<common::LockFile> lock;
+  // The key of an encrypted database while it is open (none for the plain
+  // layout); every file of the database is read and written through it.
+  // Dropped, and so wiped, when the database is left.
+  std::shared_ptr<const crypto::DatabaseKey> databaseKey;
+  const crypto::DatabaseKey* key() const { return databaseKey.get(); }
 
  private:
   // The ledgers take about 1.8 MB, so they live on the heap.

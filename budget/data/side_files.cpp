@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/file_key.h"
 #include "budget/data/record_bytes.h"
 #include "common/atomic_file.h"
@@ -41,9 +42,11 @@ std::string encodeGroups(const GroupNames& names) {
   return bytes;
 }
 
-void readShoppingList(const std::string& path, ShoppingList& list) {
+void readShoppingList(const std::string& path, ShoppingList& list,
+                      const crypto::DatabaseKey* key) {
   std::string bytes;
-  readRegularFile(path, bytes, kShoppingListFileSize);
+  readRegularFile(path, bytes, crypto::storedLimit(key, kShoppingListFileSize));
+  crypto::toPlainForm(key, bytes);
   decodeShoppingList(bytes, list);
 }
 
@@ -70,9 +73,10 @@ std::string encodeShoppingList(const ShoppingList& list) {
   return bytes;
 }
 
-void readNotes(const std::string& path, Notes& notes) {
+void readNotes(const std::string& path, Notes& notes, const crypto::DatabaseKey* key) {
   std::string bytes;
-  readRegularFile(path, bytes, kNotesFileSize);
+  readRegularFile(path, bytes, crypto::storedLimit(key, kNotesFileSize));
+  crypto::toPlainForm(key, bytes);
   decodeNotes(bytes, notes);
 }
 
@@ -129,10 +133,15 @@ DescriptionDictionary decodeDictionary(std::string_view bytes) {
 }
 
 std::optional<std::string> readDictionary(const std::string& path,
-                                          DescriptionDictionary& dictionary) {
+                                          DescriptionDictionary& dictionary,
+                                          const crypto::DatabaseKey* key) {
   dictionary.clear();
   std::string bytes;
-  const FileRead read = readLimitedFile(path, bytes, kMaxDictionaryBytes);
+  const FileRead read = readLimitedFile(path, bytes, crypto::storedLimit(key, kMaxDictionaryBytes));
+  if (read.ok && crypto::toPlainForm(key, bytes) != crypto::OpenResult::Opened) {
+    return common::cp("Słownik opisów " + path +
+                      " jest uszkodzony lub nie należy do tej bazy. Plik pozostaje bez zmian.");
+  }
   if (read.ok) {
     dictionary = decodeDictionary(bytes);
     return std::nullopt;
@@ -143,15 +152,16 @@ std::optional<std::string> readDictionary(const std::string& path,
   }
   dictionary = {common::cp("Przykładowy opis")};
   try {
-    writeDictionary(path, dictionary);
+    writeDictionary(path, dictionary, key);
   } catch (const common::FileError&) {
     // Only the sample entry is at stake; the next opening tries again.
   }
   return std::nullopt;
 }
 
-void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary) {
-  common::writeFileAtomically(path, encodeDictionary(dictionary));
+void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary,
+                     const crypto::DatabaseKey* key) {
+  common::writeFileAtomically(path, crypto::storedForm(key, encodeDictionary(dictionary)));
 }
 
 void exportGroups(const std::string& path, const GroupNames& names) {

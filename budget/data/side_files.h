@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "budget/crypto/database_key.h"
 #include "budget/data/names.h"
 #include "common/bounded_text.h"
 #include "common/date_text.h"
@@ -36,16 +37,18 @@ using Notes = std::array<Note, kNoteCount>;
 using DescriptionDictionary = std::vector<std::string>;
 
 // Empties the list, then reads the file; a missing, unreadable or short file
-// leaves every slot empty.
-void readShoppingList(const std::string& path, ShoppingList& list);
+// leaves every slot empty. With the database's key the file must be sealed
+// with it (the opening checks that beforehand, see sealedFilesNotOpening).
+void readShoppingList(const std::string& path, ShoppingList& list,
+                      const crypto::DatabaseKey* key = nullptr);
 // The same over the file's bytes; false (every slot empty) when short.
 bool decodeShoppingList(std::string_view bytes, ShoppingList& list);
 // The 8000 bytes of the file; saves write them with the period.
 std::string encodeShoppingList(const ShoppingList& list);
 
 // Empties the notes, then reads the file; a missing, unreadable or short file
-// leaves every note empty.
-void readNotes(const std::string& path, Notes& notes);
+// leaves every note empty. The key as for readShoppingList.
+void readNotes(const std::string& path, Notes& notes, const crypto::DatabaseKey* key = nullptr);
 // The same over the file's bytes; false (every note empty) when short.
 bool decodeNotes(std::string_view bytes, Notes& notes);
 // The 8340 bytes of the file; saves write them with the period.
@@ -65,11 +68,14 @@ DescriptionDictionary decodeDictionary(std::string_view bytes);
 // the single entry "Przykładowy opis", written at once (a failing write is
 // ignored: the entry is only a sample). A file that is there but cannot be
 // read leaves the list empty and the file untouched, and gives the text that
-// tells the user why (Windows-1250).
+// tells the user why (Windows-1250); so does, with the database's key, a
+// file that is not sealed with it.
 std::optional<std::string> readDictionary(const std::string& path,
-                                          DescriptionDictionary& dictionary);
-// Replaces the file; throws common::FileError.
-void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary);
+                                          DescriptionDictionary& dictionary,
+                                          const crypto::DatabaseKey* key = nullptr);
+// Replaces the file (sealed with the key when given); throws common::FileError.
+void writeDictionary(const std::string& path, const DescriptionDictionary& dictionary,
+                     const crypto::DatabaseKey* key = nullptr);
 
 // Writes the names of codes 1..30 and 32..61 as one 671-byte record; throws
 // common::FileError.

@@ -30,7 +30,7 @@ void removeExisting(const std::string& file) {
 std::string readPeriodBytes(const std::string& file) {
   std::string bytes;
   const record_bytes::FileRead read =
-      record_bytes::readLimitedFile(file, bytes, kLongestPeriodFile);
+      record_bytes::readLimitedFile(file, bytes, kLargestDatabaseFile);
   if (!read.ok) {
     throw common::FileError(common::cp("Nie można odczytać pliku " + file + " (" + read.reason + ")"));
   }
@@ -50,7 +50,7 @@ void removePeriodFiles(const DatabasePath& path, int count, int period, std::str
   // cut short, the next period added overwrites it.
   const std::string last = periodFilePath(path, count);
   std::string lastBytes;
-  const bool lastReadable = record_bytes::readLimitedFile(last, lastBytes, kLongestPeriodFile).ok;
+  const bool lastReadable = record_bytes::readLimitedFile(last, lastBytes, kLargestDatabaseFile).ok;
   if (lastReadable) step.removeAfter(last, lastBytes);
   step.commit();
   if (!lastReadable) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_io.h"
 #include "budget/ledgers/period_carry.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view kTitle = "Grosiwo";
 
 void writeHeaderOf(const Session& session) {
-  writeHeader(session.path.savedHeaderPath(), session.db());
+  writeHeader(session.path.savedHeaderPath(), session.db(), session.key());
 }
 
 }  // namespace
@@ -48,6 +49,9 @@ OptionsView DatabaseOptions::view() const {
     view.periodModifiedDate = std::string(current.modifiedDate());
   }
   view.askBeforeDelete = db.askBeforeDelete;
+  // A new database is encrypted only after it has been created.
+  view.encryptionAvailable = encryption_ && !creating_ && encryption_->available();
+  view.encrypted = session_.key() != nullptr;
   return view;
 }
 
@@ -144,7 +148,8 @@ void DatabaseOptions::deletePeriod() {
   for (int p = selectedPeriod_; p < count; ++p) db.periodEntry(p) = db.periodEntry(p + 1);
   db.periodCount = static_cast<std::uint8_t>(count - 1);
   try {
-    removePeriodFiles(session_.path, count, selectedPeriod_, encodeHeader(db));
+    removePeriodFiles(session_.path, count, selectedPeriod_,
+                      crypto::storedForm(session_.key(), encodeHeader(db)));
   } catch (const common::FileError&) {
     db.periods = previousTable;
     db.periodCount = static_cast<std::uint8_t>(count);
@@ -157,6 +162,10 @@ void DatabaseOptions::deletePeriod() {
 }
 
 void DatabaseOptions::changePassword() {
+  if (encryption_ && encryption_->encrypted()) {
+    encryption_->changePassword();
+    return;
+  }
   session_.enteredPassword.clear();
   if (const auto typed =
           interaction_.askNewPassword(common::cp("Podanie hasła dostępu do danych"))) {
@@ -168,6 +177,11 @@ void DatabaseOptions::changePassword() {
                             : common::cp("Podano nowe hasło. Dane będą zabezpieczone hasłem"),
                         kTitle);
   session_.db().password = session_.enteredPassword;
+}
+
+bool DatabaseOptions::setEncrypted(bool on) {
+  if (!encryption_) return !on;
+  return on ? encryption_->switchOn() : encryption_->switchOff();
 }
 
 std::optional<OptionsOutcome> DatabaseOptions::deleteDatabase() {
@@ -200,8 +214,10 @@ void DatabaseOptions::apply(const OptionsFields& fields) {
 }
 
 OptionsOutcome runDatabaseOptions(Session& session, const common::Formats& formats,
-                                  OptionsInteraction& interaction, bool creating) {
+                                  OptionsInteraction& interaction, bool creating,
+                                  crypto::DatabaseEncryption* encryption) {
   DatabaseOptions options(session, formats, interaction, creating);
+  options.setEncryption(encryption);
   return interaction.runOptionsDialog(options);
 }
 

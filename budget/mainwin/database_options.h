@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "budget/crypto/encryption_flow.h"
 #include "budget/data/session.h"
 #include "budget/mainwin/options_interaction.h"
 #include "common/formats.h"
@@ -25,6 +26,8 @@ struct OptionsView {
   std::string periodCreatedDate;         // of the current period
   std::string periodModifiedDate;
   bool askBeforeDelete = false;
+  bool encryptionAvailable = false;  // "Szyfruj bazę hasłem" can be changed
+  bool encrypted = false;
 };
 
 // What "&OK" takes back from the dialog's fields.
@@ -65,8 +68,15 @@ class DatabaseOptions {
   // with files and header as they were when the files cannot be renumbered;
   // changes of the loaded period the user chose not to save stay marked.
   void deletePeriod();
-  // "Zmiana hasła": the password typed twice, or none when cancelled.
+  // "Zmiana hasła": the password typed twice, or none when cancelled. For
+  // an encrypted database the files are rewritten for the new password at
+  // once (see crypto::DatabaseEncryption).
   void changePassword();
+  // "Szyfruj bazę hasłem" ticked or cleared; true when the database ends up
+  // as asked. Without an encryption (setEncryption) nothing changes.
+  bool setEncrypted(bool on);
+  // The encryption the option and the password change go through.
+  void setEncryption(crypto::DatabaseEncryption* encryption) { encryption_ = encryption; }
   // "Usunięcie bazy": the outcome that ends the dialog, or nothing when the
   // user kept the database. Throws common::FileError when a file of the
   // database exists but cannot be deleted.
@@ -87,12 +97,14 @@ class DatabaseOptions {
   OptionsInteraction& interaction_;
   bool creating_;
   int selectedPeriod_ = 1;
+  crypto::DatabaseEncryption* encryption_ = nullptr;
 };
 
 // Shows the options dialog over the open database and tells how it ended.
 // After Ok and Cancelled the main window shows the database data and the
 // ledgers again; after DatabaseDeleted it closes the database.
 OptionsOutcome runDatabaseOptions(Session& session, const common::Formats& formats,
-                                  OptionsInteraction& interaction, bool creating);
+                                  OptionsInteraction& interaction, bool creating,
+                                  crypto::DatabaseEncryption* encryption = nullptr);
 
 }  // namespace budget

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "budget/crypto/database_unlock.h"
+#include "budget/crypto/sealed_files.h"
 #include "budget/data/database_files.h"
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
@@ -71,32 +73,37 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
   std::optional<common::LockFile> lock;
   if (!reopening && !(lock = takeLock(path))) return;
   // Checked, with the lock held, before anything of the open database is
-  // left: a damaged or foreign file is refused while that database stays
-  // open, and nothing is written beside it.
-  if (!recoverReadableDatabase(path)) {
+  // left: a damaged or foreign file, or a wrong password, is refused while
+  // that database stays open, and nothing is written beside it.
+  crypto::Unlocking unlocking =
+      crypto::unlockAndRecover(path, [this] { return ui_.askSealedPassword(); });
+  if (unlocking.refusal != crypto::Refusal::None) {
     lock.reset();  // not left beside the refused file while the message is up
-    reportUnreadableDatabase(ui_);
+    crypto::reportRefusal(unlocking, ui_);
     return;
   }
   if (reopening) lock = std::exchange(session_.lock, std::nullopt);
   leaveDatabase();
   session_.path = path;
   session_.lock = std::move(lock);
+  session_.databaseKey = std::move(unlocking.key);
   bool convertOlder = false;
   bool loaded = false;
   try {
     loaded = readDatabaseFiles(convertOlder);
   } catch (const common::FileError&) {
     session_.lock.reset();
+    session_.databaseKey.reset();
     throw;
   }
   if (!loaded) {
     session_.lock.reset();
+    session_.databaseKey.reset();
     return;
   }
   if (convertOlder) {
     session_.periodModified = true;
-    writeHeader(session_.path.savedHeaderPath(), session_.db());
+    writeHeader(session_.path.savedHeaderPath(), session_.db(), session_.key());
     removeQuietly(session_.path.headerPath());
     session_.path.ext = std::string(kHeaderExtension);
   }
@@ -112,15 +119,16 @@ void DatabaseLifecycle::open(std::optional<std::string> headerPath) {
 
 bool DatabaseLifecycle::readDatabaseFiles(bool& convertOlder) {
   const DatabasePath& path = session_.path;
-  readShoppingList(path.file(".slz"), session_.shoppingList);
+  const crypto::DatabaseKey* key = session_.key();
+  readShoppingList(path.file(".slz"), session_.shoppingList, key);
   convertOlder = isOlderProductHeader(path);
   if (convertOlder) {
     ui_.showInfo(cp("Otworzono bazę programu Kaletko 5.0. Dane zostaną zapisane jako baza "
                     "programu Grosiwo"),
                  cp("Informacja"));
   }
-  readNotes(path.file(".snt"), session_.notes);
-  readHeader(path.headerPath(), session_.db());
+  readNotes(path.file(".snt"), session_.notes, key);
+  readHeader(path.headerPath(), session_.db(), key);
   readDictionaryReporting();
   const int lastPeriod = session_.db().periodCount;  // 1..100, as the header reader keeps it
   session_.currentPeriod = static_cast<std::uint8_t>(lastPeriod);
@@ -128,7 +136,7 @@ bool DatabaseLifecycle::readDatabaseFiles(bool& convertOlder) {
 }
 
 void DatabaseLifecycle::readDictionaryReporting() {
-  if (const auto problem = readDictionary(session_.path.file(".gwo"), session_.dictionary)) {
+  if (const auto problem = readDictionary(session_.path.file(".gwo"), session_.dictionary, session_.key())) {
     ui_.showInfo(*problem, "Uwaga");
   }
 }
@@ -148,7 +156,8 @@ std::optional<common::LockFile> DatabaseLifecycle::takeLock(const DatabasePath& 
 
 bool DatabaseLifecycle::checkPassword() {
   const auto& password = session_.db().password;
-  if (password.empty()) return true;
+  // An encrypted database asked for its password before it was read.
+  if (password.empty() || session_.key()) return true;
   session_.enteredPassword = ui_.askPassword();
   if (session_.enteredPassword == password) return true;
   ui_.showInfo(cp("Podano złe hasło dostępu"), cp("UWAGA !"));
@@ -170,6 +179,7 @@ void DatabaseLifecycle::leaveDatabase() {
   // Changes the user chose not to save go with the database.
   session_.periodModified = false;
   session_.lock.reset();
+  session_.databaseKey.reset();
   view_.setStatusText(noDatabaseStatusText());
   resetDatabaseData();
   view_.showDatabaseLook(false);
@@ -199,6 +209,7 @@ void DatabaseLifecycle::create() {
   auto lock = takeLock(path);
   if (!lock) return;
   resetDatabaseData();
+  session_.databaseKey.reset();  // a new database starts plain
   resetGroupNames(session_.db().groupNames);
   session_.path = path;
   session_.lock = std::move(lock);
@@ -298,20 +309,23 @@ std::vector<std::string> DatabaseLifecycle::writeCopyTo(const DatabasePath& newP
   }
   std::vector<std::string> lost;
   try {
+    // A copy of an encrypted database is sealed with the same key.
+    const crypto::DatabaseKey* key = session_.key();
     common::FileTransaction step(journalPath(newPath));
-    step.stage(periodFilePath(newPath, session_.currentPeriod), encodePeriod(session_.period()));
+    step.stage(periodFilePath(newPath, session_.currentPeriod),
+               crypto::storedForm(key, encodePeriod(session_.period())));
     const auto other = std::make_unique<PeriodData>();
     for (int p = 1; p <= db.periodCount; ++p) {
       if (p == session_.currentPeriod) continue;
       bool readable = false;
       step.stage(periodFilePath(newPath, p),
-                 savedPeriodBytes(periodFilePath(session_.path, p), *other, readable));
+                 savedPeriodBytes(periodFilePath(session_.path, p), *other, readable, key));
       if (!readable) lost.push_back(db.periodEntry(p).name.str());
     }
-    step.stage(newPath.file(".slz"), encodeShoppingList(session_.shoppingList));
-    step.stage(newPath.file(".snt"), encodeNotes(session_.notes));
-    step.stage(newPath.file(".gwo"), encodeDictionary(session_.dictionary));
-    step.stage(newPath.savedHeaderPath(), encodeHeader(db));
+    step.stage(newPath.file(".slz"), crypto::storedForm(key, encodeShoppingList(session_.shoppingList)));
+    step.stage(newPath.file(".snt"), crypto::storedForm(key, encodeNotes(session_.notes)));
+    step.stage(newPath.file(".gwo"), crypto::storedForm(key, encodeDictionary(session_.dictionary)));
+    step.stage(newPath.savedHeaderPath(), crypto::storedForm(key, encodeHeader(db)));
     step.commit();
   } catch (const common::FileError&) {
     db.periods = previousTable;

@@ -50,8 +50,10 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-std::optional<QString> Tpodaniehasla::ask(const QString& caption) {
+std::optional<QString> Tpodaniehasla::ask(const QString& caption, int maxLength) {
   setWindowTitle(caption);
+  haslo_->setMaxLength(maxLength);
+  potwierdzenie_->setMaxLength(maxLength);
   haslo_->clear();
   potwierdzenie_->clear();
   haslo_->setFocus();

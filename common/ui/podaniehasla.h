@@ -15,8 +15,9 @@ class Tpodaniehasla : public QDialog {
   explicit Tpodaniehasla(QWidget* parent = nullptr);
 
   // Empties both fields and shows the dialog with the caption; the password
-  // when both fields agree, nothing when it was cancelled.
-  std::optional<QString> ask(const QString& caption);
+  // when both fields agree, nothing when it was cancelled. Each field takes
+  // up to maxLength characters.
+  std::optional<QString> ask(const QString& caption, int maxLength = 10);
 
  public slots:
   // "&OK": closes only when the confirmation matches the password.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,10 +21,13 @@
 #include "budget/data/header_file.h"
 #include "budget/data/period_file.h"
 #include "budget/data/period_io.h"
+#include "budget/crypto/container.h"
 #include "budget/mainwin/database_options.h"
 #include "budget/mainwin/ui/qt_options_interaction.h"
+#include "common/atomic_file.h"
 #include "common/cp1250.h"
 #include "common/ui/message_dialogs.h"
+#include "tests/core/crypto/crypto_fakes.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/temp_dir.h"
 
@@ -262,6 +266,59 @@ class OptionsDialogsTest : public QObject {
     QCOMPARE(mismatches, 1);
     QVERIFY(typed.has_value());
     QCOMPARE(*typed, std::string("abc"));
+  }
+
+  // "Szyfruj bazę hasłem" waits for a password; ticked, it asks the password
+  // again (up to 64 characters) and leaves every file sealed.
+  void encryptionOptionAsksThePasswordAgain() {
+    Database base;
+    common::ui::QtMessageDialogs messages(nullptr);
+    ui::QtOptionsInteraction interaction(nullptr, messages, [] {});
+    crypto::DatabaseEncryption encryption(base.session, interaction, messages,
+                                          testing_support::kCheapKdf);
+    onModal([](QWidget* dialog) {
+      QVERIFY(!field<QCheckBox>(dialog, "szyfruj")->isEnabled());
+      QVERIFY(field<QLabel>(dialog, "szyfrujHint")->text().contains("nie da się odzyskać"));
+      button(dialog, "anuluj")->click();
+    });
+    runDatabaseOptions(base.session, base.clock.formats, interaction, false, &encryption);
+
+    base.session.db().password = "tajne";
+    // The closing message comes after the rewrite's own event loops: it is
+    // answered whenever it is up.
+    QStringList messagesShown;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, [&messagesShown] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == "Tdinformacja") {
+        messagesShown << modal->findChild<QLabel*>("komunikat")->text();
+        qobject_cast<QDialog*>(modal)->accept();
+      }
+    });
+    closer.start();
+    onModal([](QWidget* dialog) {
+      auto* option = field<QCheckBox>(dialog, "szyfruj");
+      QVERIFY(option->isEnabled());
+      QVERIFY(!option->isChecked());
+      onModal([](QWidget* prompt) {
+        QCOMPARE(prompt->objectName(), QString("Tpodajhaslo"));
+        auto* typed = field<QLineEdit>(prompt, "haslo1");
+        QCOMPARE(typed->maxLength(), 64);
+        typed->setText("tajne");
+        qobject_cast<QDialog*>(prompt)->accept();
+      });
+      option->click();
+      QVERIFY(option->isChecked());
+      button(dialog, "anuluj")->click();
+    });
+    runDatabaseOptions(base.session, base.clock.formats, interaction, false, &encryption);
+    QCOMPARE(messagesShown.size(), 1);
+    QVERIFY(messagesShown.front().contains("zaszyfrowana"));
+    QVERIFY(base.session.key());
+    for (const char* extension : {".gwb", ".0", ".1"}) {
+      QVERIFY(crypto::looksSealed(common::readWholeFile(base.session.path.file(extension))));
+    }
   }
 
   void copyTargetIsChosenBeforeCopying() {

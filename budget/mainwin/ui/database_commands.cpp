@@ -50,8 +50,9 @@ void DatabaseCommands::openDatabaseOptions() {
   }
   const int periodBefore = session_.currentPeriod;
   const int countBefore = session_.db().periodCount;
+  crypto::DatabaseEncryption encryption(session_, optionsInteraction(), messages_);
   const OptionsOutcome outcome =
-      runDatabaseOptions(session_, formats_, optionsInteraction(), false);
+      runDatabaseOptions(session_, formats_, optionsInteraction(), false, &encryption);
   if (outcome == OptionsOutcome::DatabaseDeleted) {
     lifecycle_.databaseDeleted();
     return;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -46,7 +47,11 @@ Topcjebazy::Topcjebazy(std::function<void()> openHelp, QWidget* parent)
       biezacyokres_(new QComboBox),
       ostatniwpis_(readOnlyField("ostatniwpis")),
       pierwszywpis_(readOnlyField("pierwszywpis")),
-      czypytac_(new QCheckBox("Pytać o usuwanie danych")) {
+      czypytac_(new QCheckBox("Pytać o usuwanie danych")),
+      szyfruj_(new QCheckBox("Szyfruj bazę hasłem")),
+      szyfrujHint_(new QLabel(
+          "Zaszyfrowanej bazy nie odczyta nikt bez hasła. Zapomnianego hasła nie da się "
+          "odzyskać: zapisz je w bezpiecznym miejscu.")) {
   setObjectName("Topcjebazy");
   setWindowTitle("Opcje bazy danych");
   setModal(true);
@@ -68,6 +73,11 @@ QWidget* Topcjebazy::buildFields() {
   innedane_->setTabChangesFocus(true);
   biezacyokres_->setObjectName("biezacyokres");
   czypytac_->setObjectName("czypytac");
+  szyfruj_->setObjectName("szyfruj");
+  szyfruj_->setToolTip("Dostępne, gdy baza ma hasło (przycisk \"Zmiana hasła\")");
+  szyfrujHint_->setObjectName("szyfrujHint");
+  szyfrujHint_->setWordWrap(true);
+  connect(szyfruj_, &QCheckBox::clicked, this, &Topcjebazy::switchEncryption);
   connect(biezacyokres_, &QComboBox::activated, this, [this](int index) {
     if (options_) options_->selectPeriod(index + 1);
   });
@@ -82,6 +92,8 @@ QWidget* Topcjebazy::buildFields() {
   form->addRow("Data modyfikacji okresu:", ostatniwpis_);
   form->addRow("Data utworzenia okresu:", pierwszywpis_);
   form->addRow(czypytac_);
+  form->addRow(szyfruj_);
+  form->addRow(szyfrujHint_);
   return fields;
 }
 
@@ -158,6 +170,8 @@ void Topcjebazy::showView(const OptionsView& view) {
   biezacyokres_->setCurrentIndex(view.selectedPeriod - 1);
   pierwszywpis_->setText(toQt(view.periodCreatedDate));
   ostatniwpis_->setText(toQt(view.periodModifiedDate));
+  szyfruj_->setEnabled(view.encryptionAvailable);
+  szyfruj_->setChecked(view.encrypted);
 }
 
 OptionsFields Topcjebazy::fields() const {
@@ -212,6 +226,12 @@ void Topcjebazy::deleteDatabase() {
     done(QDialog::Rejected);
     return;
   }
+  showView(options_->view());
+}
+
+void Topcjebazy::switchEncryption(bool on) {
+  if (!options_) return;
+  common::ui::runGuarded([this, on] { options_->setEncrypted(on); });
   showView(options_->view());
 }
 

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -43,6 +44,8 @@ class Topcjebazy : public QDialog {
   void exportGroups();
   void deleteDatabase();
   void storeAndClose();
+  // "Szyfruj bazę hasłem" ticked or cleared by the user.
+  void switchEncryption(bool on);
 
   QLineEdit* uzytkownik_;
   QPlainTextEdit* innedane_;
@@ -53,6 +56,8 @@ class Topcjebazy : public QDialog {
   QLineEdit* ostatniwpis_;
   QLineEdit* pierwszywpis_;
   QCheckBox* czypytac_;
+  QCheckBox* szyfruj_;
+  QLabel* szyfrujHint_;
 
   DatabaseOptions* options_ = nullptr;
   OptionsOutcome outcome_ = OptionsOutcome::Cancelled;

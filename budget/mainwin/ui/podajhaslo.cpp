@@ -31,11 +31,15 @@ Tpodajhaslo::Tpodajhaslo(QWidget* parent)
   setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }
 
-QString Tpodajhaslo::ask() {
+QString Tpodajhaslo::ask(int maxLength) {
+  haslo1_->setMaxLength(maxLength);
   haslo1_->clear();
   haslo1_->setFocus();
   exec();
-  return haslo1_->text();
+  // The password stays in no field once the dialog is closed.
+  const QString typed = haslo1_->text();
+  haslo1_->clear();
+  return typed;
 }
 
 }  // namespace budget::ui

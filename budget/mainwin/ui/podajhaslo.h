@@ -14,8 +14,9 @@ class Tpodajhaslo : public QDialog {
  public:
   explicit Tpodajhaslo(QWidget* parent = nullptr);
 
-  // Empties the field, shows the dialog and returns what was typed.
-  QString ask();
+  // Empties the field, shows the dialog and returns what was typed (up to
+  // maxLength characters).
+  QString ask(int maxLength = 10);
 
  protected:
   void reject() override {}  // Esc does not close it

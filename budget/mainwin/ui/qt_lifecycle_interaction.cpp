@@ -1,5 +1,7 @@
 #include "budget/mainwin/ui/qt_lifecycle_interaction.h"
 
+#include "budget/crypto/database_key.h"
+
 #include <QFile>
 #include <QFileDialog>
 
@@ -56,6 +58,11 @@ QString QtLifecycleInteraction::startFolder() const {
 std::string QtLifecycleInteraction::askPassword() {
   if (!password_) password_ = new Tpodajhaslo(window_);
   return common::ui::fromQt(password_->ask());
+}
+
+std::string QtLifecycleInteraction::askSealedPassword() {
+  if (!password_) password_ = new Tpodajhaslo(window_);
+  return common::ui::fromQt(password_->ask(crypto::kMaxSealedPasswordLength));
 }
 
 bool QtLifecycleInteraction::runNewDatabaseOptions() {

@@ -23,6 +23,7 @@ class QtLifecycleInteraction : public LifecycleInteraction {
   std::optional<std::string> chooseDatabaseToOpen() override;
   std::optional<std::string> chooseDatabaseToCreate() override;
   std::string askPassword() override;
+  std::string askSealedPassword() override;
   bool runNewDatabaseOptions() override;
 
   // The options dialog of a new database, supplied by the main window.

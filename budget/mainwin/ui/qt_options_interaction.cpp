@@ -1,12 +1,15 @@
 #include "budget/mainwin/ui/qt_options_interaction.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QProgressDialog>
 
 #include "budget/mainwin/ui/edycjagrup.h"
 #include "budget/mainwin/ui/nazwaokresu.h"
 #include "budget/mainwin/ui/nowyokres.h"
 #include "budget/mainwin/ui/opcje.h"
+#include "budget/mainwin/ui/podajhaslo.h"
 #include "common/ui/podaniehasla.h"
 #include "budget/mainwin/ui/usuwaniebazy.h"
 #include "budget/mainwin/ui/wybierzokres.h"
@@ -74,6 +77,35 @@ std::optional<std::string> QtOptionsInteraction::askNewPassword(std::string_view
   const auto typed = password_->ask(toQt(caption));
   if (!typed) return std::nullopt;
   return fromQt(*typed);
+}
+
+std::string QtOptionsInteraction::askPasswordAgain() {
+  if (!passwordAgain_) passwordAgain_ = new Tpodajhaslo(options_);
+  return fromQt(passwordAgain_->ask(crypto::kMaxSealedPasswordLength));
+}
+
+std::optional<std::string> QtOptionsInteraction::askNewSealedPassword() {
+  const auto typed =
+      password_->ask("Podanie hasła dostępu do danych", crypto::kMaxSealedPasswordLength);
+  if (!typed) return std::nullopt;
+  return fromQt(*typed);
+}
+
+bool QtOptionsInteraction::rewriteProgress(int done, int total) {
+  if (done >= total) {
+    delete rewriting_;
+    rewriting_ = nullptr;
+    return true;
+  }
+  if (!rewriting_) {
+    rewriting_ = new QProgressDialog("Zapisywanie plików bazy...", "Anuluj", 0, total, options_);
+    rewriting_->setWindowTitle("Szyfrowanie bazy");
+    rewriting_->setWindowModality(Qt::WindowModal);
+    rewriting_->setMinimumDuration(300);
+  }
+  rewriting_->setValue(done);
+  QCoreApplication::processEvents();
+  return !rewriting_->wasCanceled();
 }
 
 bool QtOptionsInteraction::confirmDatabaseDeletion(std::string_view databaseName,

@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "budget/crypto/encryption_flow.h"
 #include "budget/mainwin/options_interaction.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace common::ui {
@@ -18,11 +20,12 @@ namespace budget::ui {
 class Tedycjagrup;
 class Tnazwaokresu;
 class Tnowyokres;
+class Tpodajhaslo;
 class Topcjebazy;
 class Tusuwaniebazy;
 class TwybierzOkres;
 
-class QtOptionsInteraction : public OptionsInteraction {
+class QtOptionsInteraction : public OptionsInteraction, public crypto::EncryptionInteraction {
  public:
   // messages: the program's message dialogs; openHelp opens the manual.
   QtOptionsInteraction(QWidget* window, common::MessageDialogs& messages,
@@ -45,6 +48,9 @@ class QtOptionsInteraction : public OptionsInteraction {
   std::optional<std::string> chooseGroupImportFile() override;
   std::optional<PlannedCopyChoice> choosePlannedCopyTarget(
       const std::vector<std::string>& periodNames) override;
+  std::string askPasswordAgain() override;
+  std::optional<std::string> askNewSealedPassword() override;
+  bool rewriteProgress(int done, int total) override;
 
   // The open database's folder, where the group file choosers start.
   void setDatabaseFolder(std::function<std::string()> folder) {
@@ -58,6 +64,8 @@ class QtOptionsInteraction : public OptionsInteraction {
   Tnazwaokresu* periodName_;
   Tnowyokres* newPeriod_;
   common::ui::Tpodaniehasla* password_;
+  Tpodajhaslo* passwordAgain_ = nullptr;  // made at the first use
+  QProgressDialog* rewriting_ = nullptr;   // while the files are rewritten
   Tusuwaniebazy* deletion_;
   Tedycjagrup* groups_;
   TwybierzOkres* copyTarget_;

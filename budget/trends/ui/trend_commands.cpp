@@ -67,8 +67,11 @@ void TrendCommands::showComparison() {
     request.loaded = trends::summarizePeriod(session_.period());
     request.loaded->number = loaded;
   }
-  trends::PeriodReader reader = [path = session_.path](int number, PeriodData& into) {
-    return readPeriodFile(periodFilePath(path, number), into);
+  // The worker holds the database's key too, so closing the database while
+  // it reads does not wipe the key under it.
+  trends::PeriodReader reader = [path = session_.path, key = session_.databaseKey](
+                                    int number, PeriodData& into) {
+    return readPeriodFile(periodFilePath(path, number), into, key.get());
   };
   TporownanieOkresow& shown = window();
   auto worker = std::make_unique<SummaryWorker>(request, std::move(reader));
