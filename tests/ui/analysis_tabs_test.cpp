@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -255,6 +256,33 @@ class AnalysisTabsTest : public QObject {
     QCOMPARE(forecast.findChild<QLineEdit*>("pdata")->text(), QString("b.d."));
     QCOMPARE(cell(forecast.grid(), 0, 0), QString("ŻYWNOŚĆ   "));  // no leading blank
     QCOMPARE(cell(forecast.grid(), 0, 1), QString());
+  }
+
+  // Ctrl+Tab and Ctrl+Shift+Tab turn the page the grid sits on; plain Tab
+  // still moves the grid's current row.
+  void ctrlTabOnTheGridTurnsThePage() {
+    add(LedgerKind::Rozchod, "01-03-2011", 10.0, 1);
+    QTabWidget pages;
+    auto* balance = new ui::BalanceTab(*session_, fixed_.formats);
+    pages.addTab(balance, "Bilans");
+    pages.addTab(new QWidget, "Prognoza");
+    balance->recompute();
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    AnalysisGrid* grid = balance->grid();
+    grid->setFocus();
+    const int row = grid->currentIndex().row();
+
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages.currentIndex(), 1);
+    pages.setCurrentIndex(0);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages.currentIndex(), 1);
+    pages.setCurrentIndex(0);
+    QCOMPARE(grid->currentIndex().row(), row);
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(pages.currentIndex(), 0);
   }
 
   void columnsShareTheGridWidth() {

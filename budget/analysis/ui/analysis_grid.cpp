@@ -126,7 +126,13 @@ void AnalysisGrid::resizeEvent(QResizeEvent* event) {
 
 // Copy and select all act on the grid's text rows, not the current cell.
 void AnalysisGrid::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
+  const bool tabSwitch = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                         event->modifiers().testFlag(Qt::ControlModifier);
+  if (tabSwitch) {
+    // Ctrl+Tab turns the page the grid sits on; the view would take it as
+    // a move to the next row, since its Tab navigation ignores modifiers.
+    event->ignore();
+  } else if (event->matches(QKeySequence::Copy)) {
     emit copyRequested();
   } else if (event->matches(QKeySequence::SelectAll)) {
     emit selectAllRequested();
