@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace budget::crypto {
@@ -54,18 +55,20 @@ DatabaseKey::~DatabaseKey() {
   sodium_memzero(check_.data(), check_.size());
 }
 
-std::string DatabaseKey::seal(std::string_view plain) const {
+std::string DatabaseKey::seal(std::string plain) const {
   ContainerHeader header{params_, salt_, check_, {}};
   randombytes_buf(header.nonce.data(), header.nonce.size());
   const auto headerBytes = encodeContainerHeader(header);
-  std::string sealed(kContainerOverhead + plain.size(), '\0');
+  const std::size_t plainSize = plain.size();
+  std::string& sealed = plain;
+  sealed.resize(kContainerOverhead + plainSize);
   auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+  unsigned char* cipher = out + kContainerHeaderSize;
+  std::memmove(cipher, out, plainSize);
   std::copy(headerBytes.begin(), headerBytes.end(), out);
-  unsigned long long cipherSize = 0;
-  crypto_aead_xchacha20poly1305_ietf_encrypt(
-      out + kContainerHeaderSize, &cipherSize, reinterpret_cast<const unsigned char*>(plain.data()),
-      plain.size(), headerBytes.data(), headerBytes.size(), nullptr, header.nonce.data(),
-      key_.data());
+  crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
+      cipher, cipher + plainSize, nullptr, cipher, plainSize, headerBytes.data(),
+      headerBytes.size(), nullptr, header.nonce.data(), key_.data());
   return sealed;
 }
 
@@ -79,19 +82,32 @@ bool DatabaseKey::sameKeyAs(const DatabaseKey& other) const {
 }
 
 OpenResult DatabaseKey::open(std::string_view sealed, std::string& plain) const {
-  const auto header = readContainerHeader(sealed);
+  std::string bytes(sealed);
+  const OpenResult result = openInPlace(bytes);
+  if (result == OpenResult::Opened) plain = std::move(bytes);
+  return result;
+}
+
+OpenResult DatabaseKey::openInPlace(std::string& bytes) const {
+  const OpenResult result = decryptInPlace(bytes);
+  if (result != OpenResult::Opened) bytes.clear();
+  return result;
+}
+
+OpenResult DatabaseKey::decryptInPlace(std::string& bytes) const {
+  const auto header = readContainerHeader(bytes);
   if (!header) return OpenResult::NotSealed;
   if (!matches(*header)) return OpenResult::WrongKey;
-  const auto* in = reinterpret_cast<const unsigned char*>(sealed.data());
-  std::string out(sealed.size() - kContainerOverhead, '\0');
-  unsigned long long plainSize = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-          reinterpret_cast<unsigned char*>(out.data()), &plainSize, nullptr,
-          in + kContainerHeaderSize, sealed.size() - kContainerHeaderSize, in,
-          kContainerHeaderSize, header->nonce.data(), key_.data()) != 0) {
+  const std::size_t plainSize = bytes.size() - kContainerOverhead;
+  auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+  unsigned char* cipher = data + kContainerHeaderSize;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt_detached(
+          cipher, nullptr, cipher, plainSize, cipher + plainSize, data, kContainerHeaderSize,
+          header->nonce.data(), key_.data()) != 0) {
     return OpenResult::Damaged;
   }
-  plain = std::move(out);
+  bytes.erase(0, kContainerHeaderSize);
+  bytes.resize(plainSize);
   return OpenResult::Opened;
 }
 

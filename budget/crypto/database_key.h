@@ -53,10 +53,15 @@ class DatabaseKey {
   DatabaseKey(const DatabaseKey&) = delete;
   DatabaseKey& operator=(const DatabaseKey&) = delete;
 
-  // The plain bytes sealed in a container with a fresh random nonce.
-  std::string seal(std::string_view plain) const;
+  // The plain bytes sealed in a container with a fresh random nonce. The
+  // container is built in the buffer given: a period's 2 MB are not copied
+  // into a second, newly zeroed buffer, which costs more than the cipher.
+  std::string seal(std::string plain) const;
   // The plain bytes of a container sealed with this key.
   OpenResult open(std::string_view sealed, std::string& plain) const;
+  // The same in place: `bytes` becomes the plain bytes when Opened, and is
+  // emptied otherwise.
+  OpenResult openInPlace(std::string& bytes) const;
   // True when the container's header names this key (its salt, cost and
   // check), whether or not the rest is intact.
   bool matches(const ContainerHeader& header) const;
@@ -67,6 +72,7 @@ class DatabaseKey {
   const KdfParams& params() const { return params_; }
 
  private:
+  OpenResult decryptInPlace(std::string& bytes) const;
   DatabaseKey(const Salt& salt, const KdfParams& params) : salt_(salt), params_(params) {}
   bool deriveFrom(std::string_view password);
 

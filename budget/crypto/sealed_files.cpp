@@ -5,7 +5,7 @@
 namespace budget::crypto {
 
 std::string storedForm(const DatabaseKey* key, std::string plain) {
-  return key ? key->seal(plain) : std::move(plain);
+  return key ? key->seal(std::move(plain)) : std::move(plain);
 }
 
 OpenResult toPlainForm(const DatabaseKey* key, std::string& bytes) {
@@ -14,10 +14,7 @@ OpenResult toPlainForm(const DatabaseKey* key, std::string& bytes) {
     return OpenResult::WrongKey;
   }
   if (!key) return OpenResult::Opened;
-  std::string plain;
-  const OpenResult result = key->open(bytes, plain);
-  bytes = std::move(plain);
-  return result;
+  return key->openInPlace(bytes);
 }
 
 std::size_t storedLimit(const DatabaseKey* key, std::size_t plainLimit) {

@@ -168,7 +168,12 @@ bool readOptionalBlock(Reader& reader, PeriodData& period, LedgerKind kind) {
 
 class RecordWriter {
  public:
-  explicit RecordWriter(std::size_t recordCount) : bytes_(recordCount * kPeriodRecordSize, '\0') {}
+  // Room is kept for the container of an encrypted database, so that
+  // sealing the period needs no second buffer.
+  explicit RecordWriter(std::size_t recordCount) {
+    bytes_.reserve(recordCount * kPeriodRecordSize + crypto::kContainerOverhead);
+    bytes_.resize(recordCount * kPeriodRecordSize);
+  }
   Bytes next() {
     const Bytes record = bytesOf(bytes_).subspan(position_, kPeriodRecordSize);
     position_ += kPeriodRecordSize;
