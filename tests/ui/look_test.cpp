@@ -34,6 +34,9 @@
 #include "budget/ledgers/ui/ledger_page.h"
 #include "budget/mainwin/ui/about.h"
 #include "budget/mainwin/ui/main_menu_tab.h"
+#include "budget/notebook/shopping_list.h"
+#include "budget/notebook/ui/listazakupow.h"
+#include "budget/notebook/ui/showlistazakupow.h"
 #include "common/cp1250.h"
 #include "common/ui/desktop_palette.h"
 #include "common/ui/dialog_band.h"
@@ -274,6 +277,31 @@ class LookTest : public QObject {
     QVERIFY2(common::ui::contrastRatio(drawn, window) >= 4.5, qPrintable(drawn.name()));
     QVERIFY(common::ui::contrastRatio(drawn, window) <
             common::ui::contrastRatio(palette.color(QPalette::WindowText), window));
+  }
+
+  void shoppingListsReadInBothPalettes_data() { negativeValuesReadInBothPalettes_data(); }
+
+  // The shopping list's editor and its viewer draw their items on the
+  // palette's colours, so the items read 4.5 times against their background.
+  void shoppingListsReadInBothPalettes() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    ShoppingList list;
+    list.items[0] = "chleb";
+    ui::Tlistazakupow editor(list, messages_);
+    ui::Tshowlistazakupow viewer;
+    editor.show();
+    viewer.showList(list);
+    for (QTableView* grid : {editor.grid(), viewer.grid()}) {
+      const QImage image = grid->viewport()->grab().toImage();
+      const QRect item = grid->visualRect(grid->model()->index(0, grid->model()->columnCount() - 1));
+      const QColor background = image.pixelColor((item.bottomRight() - QPoint(2, 2)) *
+                                                 image.devicePixelRatio());
+      const QColor text = textColourIn(image, item, background);
+      QVERIFY2(common::ui::contrastRatio(text, background) >= 4.5,
+               qPrintable(grid->window()->objectName() + ": " + text.name() + " on " +
+                          background.name()));
+    }
   }
 
   void nothingIsClipped_data() {

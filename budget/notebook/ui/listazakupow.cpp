@@ -85,7 +85,6 @@ void Tlistazakupow::buildGrid() {
   grid_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setStyleSheet("QTableView { background: #ffffe1; }");
   grid_->setFixedSize(34 + 300 + grid_->verticalScrollBar()->sizeHint().width() + 4, 380);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   common::ui::handleGridWheel(grid_);

@@ -21,7 +21,6 @@ Tshowlistazakupow::Tshowlistazakupow(QWidget* parent)
   setModal(false);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setStyleSheet("Tshowlistazakupow { background: #a0a0a0; }");
   resize(260, 320);
 
   grid_->setObjectName("zakupy");
@@ -34,7 +33,9 @@ Tshowlistazakupow::Tshowlistazakupow(QWidget* parent)
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setStyleSheet("QTableView { background: silver; }");
+  // The list stands apart from the windows under it in the palette's
+  // button colours, light or dark.
+  grid_->setStyleSheet("QTableView { background: palette(button); color: palette(button-text); }");
   QFont font = grid_->font();
   font.setPixelSize(16);
   grid_->setFont(font);
