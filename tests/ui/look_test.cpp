@@ -392,6 +392,40 @@ class LookTest : public QObject {
     QVERIFY(!chart->isVisible());
   }
 
+  void mainMenuChartFindsRoom_data() {
+    QTest::addColumn<QSize>("tab");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("legendUnderTheRing");
+    QTest::newRow("tall: under the panel") << QSize(900, 800) << true << false;
+    QTest::newRow("wide and low: beside it") << QSize(1000, 470) << true << true;
+    QTest::newRow("small: the panel alone") << QSize(700, 470) << false << false;
+  }
+
+  // The chart stands under the information panel where the height allows,
+  // beside it on a wide, low tab (a laptop's screen), and never over the
+  // panel, the period's name or the tab's edge.
+  void mainMenuChartFindsRoom() {
+    QFETCH(QSize, tab);
+    QFETCH(bool, shown);
+    QFETCH(bool, legendUnderTheRing);
+    ui::MainMenuTab menu(*session_, ',');
+    menu.resize(tab);
+    menu.showDatabaseData();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    ui::ExpenseDonut* chart = menu.expenseChart();
+    QCOMPARE(chart->isVisible(), shown);
+    if (!shown) return;
+    using Arrangement = ui::ExpenseDonut::Arrangement;
+    QCOMPARE(chart->arrangement() == Arrangement::LegendUnder, legendUnderTheRing);
+    QCOMPARE(chart->size(), chart->sizeHint());
+    QVERIFY(menu.rect().contains(chart->geometry()));
+    for (const char* name : {"info", "OkresNazwa"}) {
+      auto* other = menu.findChild<QWidget*>(QString::fromLatin1(name));
+      QVERIFY2(!chart->geometry().intersects(other->geometry()), name);
+    }
+  }
+
   // Every picture the program draws itself has a source of at least twice
   // the size it is shown at, so that at 150 and 200 % it is drawn down from
   // a larger picture, never blown up: the toolbar's (24 pixels) and the

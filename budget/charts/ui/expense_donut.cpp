@@ -48,10 +48,33 @@ int ExpenseDonut::ringSize() const {
   return std::max(120, lineHeight() * static_cast<int>(std::max<std::size_t>(slices_.size(), 1)));
 }
 
-QSize ExpenseDonut::sizeHint() const {
-  const int legendWidth = fontMetrics().horizontalAdvance(QLatin1Char('0')) * 34 + kSquare;
-  return {ringSize() + legendWidth + 4 * kMargin, ringSize() + 2 * kMargin};
+void ExpenseDonut::setArrangement(Arrangement arrangement) {
+  if (arrangement == arrangement_) return;
+  arrangement_ = arrangement;
+  updateGeometry();
+  update();
 }
+
+int ExpenseDonut::nameWidth() const { return fontMetrics().horizontalAdvance(QLatin1Char('M')) * 10; }
+
+int ExpenseDonut::sumWidth() const { return fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13; }
+
+// A square of the slice's colour, its name, sum and share, a line each.
+QSize ExpenseDonut::legendSize() const {
+  const int lines = static_cast<int>(std::max<std::size_t>(slices_.size(), 1));
+  return {kSquare + kMargin + nameWidth() + sumWidth() * 5 / 3, lineHeight() * lines};
+}
+
+QSize ExpenseDonut::sizeFor(Arrangement arrangement) const {
+  const int ring = ringSize();
+  const QSize legend = legendSize();
+  if (arrangement == Arrangement::LegendUnder) {
+    return {std::max(ring, legend.width()) + 2 * kMargin, ring + legend.height() + 3 * kMargin};
+  }
+  return {ring + legend.width() + 4 * kMargin, std::max(ring, legend.height()) + 2 * kMargin};
+}
+
+QSize ExpenseDonut::sizeHint() const { return sizeFor(arrangement_); }
 
 void ExpenseDonut::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -63,7 +86,8 @@ void ExpenseDonut::paintEvent(QPaintEvent*) {
   if (slices_.empty()) return;
   painter.setRenderHint(QPainter::Antialiasing, true);
   const int ring = ringSize();
-  const QRectF circle(kMargin, kMargin, ring, ring);
+  const bool under = arrangement_ == Arrangement::LegendUnder;
+  const QRectF circle(under ? (width() - ring) / 2 : kMargin, kMargin, ring, ring);
   const double thickness = ring * 0.22;
   int start = 90 * 16;  // from twelve o'clock, clockwise
   for (std::size_t i = 0; i < slices_.size(); ++i) {
@@ -74,23 +98,20 @@ void ExpenseDonut::paintEvent(QPaintEvent*) {
                     start, span);
     start += span;
   }
-  // The legend: a square of the slice's colour, its name, sum and share.
-  const int left = kMargin * 3 + ring;
+  const QSize legend = legendSize();
+  const int left = under ? (width() - legend.width()) / 2 : kMargin * 3 + ring;
+  const int top = under ? 2 * kMargin + ring : kMargin + (ring - legend.height()) / 2;
   const int line = lineHeight();
-  const QFontMetrics metrics = fontMetrics();
-  const int nameWidth = metrics.horizontalAdvance(QLatin1Char('M')) * 10;
-  const int sumWidth = metrics.horizontalAdvance(QLatin1Char('0')) * 13;
-  const int top = kMargin + (ring - line * static_cast<int>(slices_.size())) / 2;
   for (std::size_t i = 0; i < slices_.size(); ++i) {
     const int y = top + line * static_cast<int>(i);
     painter.fillRect(QRect(left, y + (line - kSquare) / 2, kSquare, kSquare),
                      GroupChartCanvas::barColour(static_cast<int>(i) + 1));
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect row(left + kSquare + kMargin, y, width(), line);
+    const QRect row(left + kSquare + kMargin, y, nameWidth(), line);
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, common::ui::toQt(slices_[i].name));
-    painter.drawText(QRect(row.left() + nameWidth, y, sumWidth, line), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRect(row.right() + 1, y, sumWidth(), line), Qt::AlignRight | Qt::AlignVCenter,
                      common::ui::toQt(legendAmount(slices_[i].sum, decimalSeparator_)));
-    painter.drawText(QRect(row.left() + nameWidth + sumWidth, y, sumWidth * 2 / 3, line),
+    painter.drawText(QRect(row.right() + 1 + sumWidth(), y, sumWidth() * 2 / 3, line),
                      Qt::AlignRight | Qt::AlignVCenter,
                      percentText(slices_[i].percent, decimalSeparator_));
   }

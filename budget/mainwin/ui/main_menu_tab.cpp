@@ -174,23 +174,48 @@ void MainMenuTab::resizeEvent(QResizeEvent* event) {
   placeInfoPanel();
 }
 
-// The panel sits centred horizontally, a quarter of the free height down;
-// with expenses to show, the panel and the chart centred under it share that
-// place where both fit, else the panel stands alone.
+// The panel sits centred horizontally, a quarter of the free height down.
+// With expenses to show, the chart stands centred under the panel where the
+// height allows, else (a wide, low window, as on a laptop's screen) right
+// of it with its legend under the ring; where neither fits the panel stands
+// alone.
 void MainMenuTab::placeInfoPanel() {
-  info_->adjustSize();
-  const QSize chart = expenses_->sizeHint();
+  using Arrangement = ExpenseDonut::Arrangement;
   constexpr int kGap = 12;
-  const int withChart = info_->height() + kGap + chart.height();
-  const bool chartShown = !expenses_->slices().empty() && withChart <= height();
-  const int x = std::max(0, (width() - info_->width()) / 2);
-  const int y = std::max(0, (height() - (chartShown ? withChart : info_->height())) / 4);
-  info_->move(x, y);
+  info_->adjustSize();
   okresNazwa_->move(std::max(0, width() - okresNazwa_->width() - 12), 8);
   info_->show();
-  expenses_->setGeometry(std::max(0, (width() - chart.width()) / 2), y + info_->height() + kGap,
-                         chart.width(), chart.height());
-  expenses_->setVisible(chartShown);
+  const QSize panel = info_->size();
+  const QSize under = expenses_->sizeFor(Arrangement::LegendBeside);
+  const QSize aside = expenses_->sizeFor(Arrangement::LegendUnder);
+  const bool anyExpenses = !expenses_->slices().empty();
+  // Beside the panel the chart keeps clear of the period's name above it.
+  const int asideTop = okresNazwa_->geometry().bottom() + kGap;
+
+  const int underHeight = panel.height() + kGap + under.height();
+  if (anyExpenses && underHeight <= height()) {
+    const int y = (height() - underHeight) / 4;
+    info_->move(std::max(0, (width() - panel.width()) / 2), y);
+    expenses_->setArrangement(Arrangement::LegendBeside);
+    expenses_->setGeometry(QRect(QPoint(std::max(0, (width() - under.width()) / 2),
+                                        y + panel.height() + kGap),
+                                 under));
+    expenses_->show();
+    return;
+  }
+  const int asideWidth = panel.width() + kGap + aside.width();
+  const int y = std::max(0, (height() - panel.height()) / 4);
+  const int chartTop = std::max(asideTop, y + (panel.height() - aside.height()) / 2);
+  if (anyExpenses && asideWidth <= width() && chartTop + aside.height() <= height()) {
+    const int x = (width() - asideWidth) / 2;
+    info_->move(x, y);
+    expenses_->setArrangement(Arrangement::LegendUnder);
+    expenses_->setGeometry(QRect(QPoint(x + panel.width() + kGap, chartTop), aside));
+    expenses_->show();
+    return;
+  }
+  info_->move(std::max(0, (width() - panel.width()) / 2), y);
+  expenses_->hide();
 }
 
 }  // namespace budget::ui
