@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kSquare = 10;
+constexpr int kColumnGap = 18;
 
 // One decimal is enough for a share.
 QString percentText(double percent, char decimalSeparator) {
@@ -55,14 +56,33 @@ void ExpenseDonut::setArrangement(Arrangement arrangement) {
   update();
 }
 
-int ExpenseDonut::nameWidth() const { return fontMetrics().horizontalAdvance(QLatin1Char('M')) * 10; }
+QString ExpenseDonut::sumText(const ExpenseSlice& slice) const {
+  return common::ui::toQt(legendAmount(slice.sum, decimalSeparator_));
+}
 
-int ExpenseDonut::sumWidth() const { return fontMetrics().horizontalAdvance(QLatin1Char('0')) * 13; }
+QString ExpenseDonut::shareText(const ExpenseSlice& slice) const {
+  return percentText(slice.percent, decimalSeparator_);
+}
+
+// The columns are as wide as their widest text, so that the chart takes no
+// more room than its groups need.
+ExpenseDonut::LegendColumns ExpenseDonut::legendColumns() const {
+  const QFontMetrics metrics = fontMetrics();
+  LegendColumns columns;
+  for (const ExpenseSlice& slice : slices_) {
+    columns.name = std::max(columns.name, metrics.horizontalAdvance(common::ui::toQt(slice.name)));
+    columns.sum = std::max(columns.sum, metrics.horizontalAdvance(sumText(slice)));
+    columns.share = std::max(columns.share, metrics.horizontalAdvance(shareText(slice)));
+  }
+  return columns;
+}
 
 // A square of the slice's colour, its name, sum and share, a line each.
 QSize ExpenseDonut::legendSize() const {
+  const LegendColumns columns = legendColumns();
   const int lines = static_cast<int>(std::max<std::size_t>(slices_.size(), 1));
-  return {kSquare + kMargin + nameWidth() + sumWidth() * 5 / 3, lineHeight() * lines};
+  return {kSquare + kMargin + columns.name + kColumnGap + columns.sum + kColumnGap + columns.share,
+          lineHeight() * lines};
 }
 
 QSize ExpenseDonut::sizeFor(Arrangement arrangement) const {
@@ -99,21 +119,24 @@ void ExpenseDonut::paintEvent(QPaintEvent*) {
     start += span;
   }
   const QSize legend = legendSize();
+  const LegendColumns columns = legendColumns();
   const int left = under ? (width() - legend.width()) / 2 : kMargin * 3 + ring;
   const int top = under ? 2 * kMargin + ring : kMargin + (ring - legend.height()) / 2;
   const int line = lineHeight();
+  const int nameLeft = left + kSquare + kMargin;
+  const int sumLeft = nameLeft + columns.name + kColumnGap;
+  const int shareLeft = sumLeft + columns.sum + kColumnGap;
+  painter.setPen(palette().color(QPalette::WindowText));
   for (std::size_t i = 0; i < slices_.size(); ++i) {
     const int y = top + line * static_cast<int>(i);
     painter.fillRect(QRect(left, y + (line - kSquare) / 2, kSquare, kSquare),
                      GroupChartCanvas::barColour(static_cast<int>(i) + 1));
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect row(left + kSquare + kMargin, y, nameWidth(), line);
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, common::ui::toQt(slices_[i].name));
-    painter.drawText(QRect(row.right() + 1, y, sumWidth(), line), Qt::AlignRight | Qt::AlignVCenter,
-                     common::ui::toQt(legendAmount(slices_[i].sum, decimalSeparator_)));
-    painter.drawText(QRect(row.right() + 1 + sumWidth(), y, sumWidth() * 2 / 3, line),
-                     Qt::AlignRight | Qt::AlignVCenter,
-                     percentText(slices_[i].percent, decimalSeparator_));
+    painter.drawText(QRect(nameLeft, y, columns.name, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     common::ui::toQt(slices_[i].name));
+    painter.drawText(QRect(sumLeft, y, columns.sum, line), Qt::AlignRight | Qt::AlignVCenter,
+                     sumText(slices_[i]));
+    painter.drawText(QRect(shareLeft, y, columns.share, line), Qt::AlignRight | Qt::AlignVCenter,
+                     shareText(slices_[i]));
   }
 }
 

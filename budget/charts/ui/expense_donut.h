@@ -39,8 +39,14 @@ class ExpenseDonut : public QWidget {
  private:
   int ringSize() const;
   int lineHeight() const;
-  int nameWidth() const;
-  int sumWidth() const;
+  struct LegendColumns {
+    int name = 0;
+    int sum = 0;
+    int share = 0;
+  };
+  QString sumText(const ExpenseSlice& slice) const;
+  QString shareText(const ExpenseSlice& slice) const;
+  LegendColumns legendColumns() const;
   QSize legendSize() const;
 
   const char decimalSeparator_;
