@@ -1,6 +1,8 @@
 #include "common/ui/podaniehasla.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +14,9 @@
 
 namespace common::ui {
 namespace {
+
+// Room a title bar keeps beside its text: the window icon and the buttons.
+constexpr int kTitleBarButtonsRoom = 120;
 
 QLineEdit* passwordField(const char* name) {
   auto* field = new QLineEdit;
@@ -43,7 +48,8 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
   buttons->addWidget(cancel);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(common::ui::dialogBand("Wpisz hasło i jego potwierdzenie"));
+  band_ = common::ui::dialogBand("Wpisz hasło i jego potwierdzenie");
+  layout->addWidget(band_);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   haslo_->setMinimumWidth(200);
@@ -52,6 +58,12 @@ Tpodaniehasla::Tpodaniehasla(QWidget* parent)
 
 std::optional<QString> Tpodaniehasla::ask(const QString& caption, int maxLength) {
   setWindowTitle(caption);
+  // The window manager cuts a title wider than the window; the dialog widens
+  // for its caption, measured in bold as most title bars draw it.
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  band_->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtonsRoom -
+                         2 * layout()->contentsMargins().left());
   haslo_->setMaxLength(maxLength);
   potwierdzenie_->setMaxLength(maxLength);
   haslo_->clear();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 
 namespace common::ui {
@@ -26,6 +27,7 @@ class Tpodaniehasla : public QDialog {
  private:
   QLineEdit* haslo_;
   QLineEdit* potwierdzenie_;
+  QLabel* band_ = nullptr;
 };
 
 }  // namespace common::ui

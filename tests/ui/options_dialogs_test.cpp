@@ -254,6 +254,10 @@ class OptionsDialogsTest : public QObject {
     closer.start();
     onModal([](QWidget* dialog) {
       QCOMPARE(dialog->windowTitle(), QString("Podanie hasła dostępu do danych"));
+      QFont title = dialog->font();
+      title.setBold(true);
+      QVERIFY2(dialog->width() > QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) + 100,
+               "the title bar has room for the whole caption");
       auto* confirmation = field<QLineEdit>(dialog, "potwierdzenie");
       field<QLineEdit>(dialog, "haslo")->setText("abc");
       confirmation->setText("abd");
