@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -50,7 +52,44 @@ QByteArray gtkSettingsText() {
   return file.read(kSettingsLimit);
 }
 
+// Fusion outlines check boxes and radio buttons a shade darker than the
+// window, which on a dark window leaves an unticked box hardly visible; the
+// indicators are drawn with an outline derived from the window's text.
+class DarkIndicatorStyle : public QProxyStyle {
+ public:
+  DarkIndicatorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_IndicatorRadioButton && element != PE_IndicatorCheckBox) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    if (!drawOutlined<QStyleOptionButton>(element, option, painter, widget) &&
+        !drawOutlined<QStyleOptionViewItem>(element, option, painter, widget)) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+  }
+
+ private:
+  // Only the outline is taken from the window colour, so that is the one
+  // role raised: a shade darker than the text is a clear grey. Fusion reads
+  // the option as its own type, which the copy keeps.
+  template <typename Option>
+  bool drawOutlined(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                    const QWidget* widget) const {
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed) return false;
+    Option indicator(*typed);
+    indicator.palette.setColor(QPalette::Window, option->palette.color(QPalette::WindowText));
+    QProxyStyle::drawPrimitive(element, &indicator, painter, widget);
+    return true;
+  }
+};
+
 }  // namespace
+
+QStyle* createDarkStyle() { return new DarkIndicatorStyle; }
 
 bool desktopPrefersDark(std::string_view gtkThemeVariable, std::string_view gtkSettingsText) {
   const std::string theme = lower(trimmed(gtkThemeVariable));
@@ -95,7 +134,7 @@ void followDesktopColourScheme() {
   if (!desktopPrefersDark(qgetenv("GTK_THEME").toStdString(), gtkSettingsText().toStdString())) {
     return;
   }
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(createDarkStyle());
   QApplication::setPalette(darkPalette());
 }
 

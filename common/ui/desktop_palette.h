@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <string_view>
 
+class QStyle;
+
 namespace common::ui {
 
 // Whether the desktop asks for dark colours: a GTK theme named "…:dark" or
@@ -15,6 +17,10 @@ bool desktopPrefersDark(std::string_view gtkThemeVariable, std::string_view gtkS
 
 // A dark palette whose roles keep text readable on every background.
 QPalette darkPalette();
+
+// Fusion for that palette, with check boxes and radio buttons outlined so
+// that they are seen on a dark window. The caller owns the style.
+QStyle* createDarkStyle();
 
 // Switches the application to Fusion in the dark palette when the desktop
 // prefers dark colours and the current palette is light.

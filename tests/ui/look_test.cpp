@@ -4,6 +4,10 @@
 // (this executable runs with QT_SCALE_FACTOR=1.5).
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -277,6 +281,30 @@ class LookTest : public QObject {
     QVERIFY2(common::ui::contrastRatio(drawn, window) >= 4.5, qPrintable(drawn.name()));
     QVERIFY(common::ui::contrastRatio(drawn, window) <
             common::ui::contrastRatio(palette.color(QPalette::WindowText), window));
+  }
+
+  // On a dark window the outline of an unticked check box or radio button
+  // stands out from the window 3 times, so the choices are seen at all.
+  void indicatorsAreSeenOnTheDarkWindow() {
+    std::unique_ptr<QStyle> style(common::ui::createDarkStyle());
+    const QPalette palette = common::ui::darkPalette();
+    const QColor window = palette.color(QPalette::Window);
+    QRadioButton radio(QStringLiteral("Rosnąco"));
+    QCheckBox check(QStringLiteral("Pytać o usuwanie danych"));
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&radio, &check}) {
+      button->setStyle(style.get());
+      button->setPalette(palette);
+      button->resize(button->sizeHint());
+      const QImage image = button->grab().toImage();
+      QStyleOptionButton option;
+      option.initFrom(button);
+      const bool isRadio = button == &radio;
+      const QRect indicator = style->subElementRect(
+          isRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+      const QColor outline = textColourIn(image, indicator, window);
+      QVERIFY2(common::ui::contrastRatio(outline, window) >= 3.0,
+               qPrintable(button->text() + ": " + outline.name()));
+    }
   }
 
   void shoppingListsReadInBothPalettes_data() { negativeValuesReadInBothPalettes_data(); }
