@@ -60,16 +60,17 @@ std::string DatabaseKey::seal(std::string plain) const {
   randombytes_buf(header.nonce.data(), header.nonce.size());
   const auto headerBytes = encodeContainerHeader(header);
   const std::size_t plainSize = plain.size();
-  std::string& sealed = plain;
-  sealed.resize(kContainerOverhead + plainSize);
-  auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+  // The buffer becomes the container: header, then the ciphertext where the
+  // plain bytes were, then the tag.
+  plain.resize(kContainerOverhead + plainSize);
+  auto* out = reinterpret_cast<unsigned char*>(plain.data());
   unsigned char* cipher = out + kContainerHeaderSize;
   std::memmove(cipher, out, plainSize);
   std::copy(headerBytes.begin(), headerBytes.end(), out);
   crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
       cipher, cipher + plainSize, nullptr, cipher, plainSize, headerBytes.data(),
       headerBytes.size(), nullptr, header.nonce.data(), key_.data());
-  return sealed;
+  return plain;
 }
 
 bool DatabaseKey::matches(const ContainerHeader& header) const {
