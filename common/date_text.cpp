@@ -1,5 +1,6 @@
 #include "common/date_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -66,6 +67,15 @@ bool isExistingDate(std::string_view text) {
   const bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
   constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return date.day <= kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
+}
+
+bool acceptDateText(std::string_view text, MessageDialogs& messages) {
+  const bool anyDigit = std::any_of(text.begin(), text.end(), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+  });
+  if (!anyDigit || isExistingDate(text)) return true;
+  messages.showInfo("Niepoprawna data", "Uwaga");
+  return false;
 }
 
 DateOrder compareDateText(std::string_view a, std::string_view b) {

@@ -9,6 +9,7 @@
 #include "common/bounded_text.h"
 #include "common/clock.h"
 #include "common/formats.h"
+#include "common/messages.h"
 
 namespace common {
 
@@ -33,6 +34,12 @@ DateText normalizeDateOrEmpty(std::string_view text, char dateSeparator);
 // day that month has (29 February only in leap years) and a year from 1.
 // What a date field refuses ("31-02-2026", "99-99-9999").
 bool isExistingDate(std::string_view text);
+
+// The check of a date field on "OK": a field where no digit was typed
+// keeps the meaning its dialog gives it (today, or no date); any other text
+// must name a day of the calendar, else "Niepoprawna data" is shown and the
+// field is refused, so a half-typed or impossible date is never stored.
+bool acceptDateText(std::string_view text, MessageDialogs& messages);
 
 // Day, month and year read from positions 1-2, 4-5 and 7-10; empty when a
 // part is not a number.

@@ -13,6 +13,8 @@
 
 #include "common/amount.h"
 #include "common/cp1250.h"
+#include "common/date_text.h"
+#include "common/ui/date_field.h"
 #include "common/ui/qtext.h"
 
 namespace common::ui {
@@ -117,6 +119,13 @@ bool acceptAmountField(QLineEdit* field, common::MessageDialogs& messages) {
   if (common::acceptAmountText(typedAmount(field), messages)) return true;
   field->setFocus();
   field->selectAll();
+  return false;
+}
+
+bool acceptDateField(DateField* field, common::MessageDialogs& messages) {
+  if (common::acceptDateText(field->dateText(), messages)) return true;
+  field->edit()->setFocus();
+  field->edit()->selectAll();
   return false;
 }
 

@@ -2,7 +2,8 @@
 // Checks that every dialog attaches to its fields, so that nothing typed is
 // changed silently: text fields take only characters the database files can
 // store (Windows-1250), amount fields are read on "OK" and refuse a text
-// that cannot be read as an amount.
+// that cannot be read as an amount, date fields refuse a day the calendar
+// does not have.
 
 #include <QValidator>
 #include <string>
@@ -15,6 +16,8 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace common::ui {
+
+class DateField;
 
 // Refuses typed or pasted text with a character that has no Windows-1250
 // form; the refusal is explained in the main window's status bar and in a
@@ -58,5 +61,9 @@ std::string typedAmount(const QLineEdit* field);
 // field is 0); otherwise shows "Niepoprawna kwota" and puts the focus back
 // into the field with its text selected.
 bool acceptAmountField(QLineEdit* field, common::MessageDialogs& messages);
+
+// The check of a date field on "OK" (common::acceptDateText): a refused
+// date shows "Niepoprawna data" and gets the focus back, its text selected.
+bool acceptDateField(DateField* field, common::MessageDialogs& messages);
 
 }  // namespace common::ui

@@ -130,6 +130,31 @@ class AnalysisDialogsTest : public QObject {
     QCOMPARE(fieldText(&forecast, "pdata"), QString("Od 15-03-2011 do 15-03-2011"));
   }
 
+  // A day the calendar has not is refused with "Niepoprawna data"; the
+  // dialog stays open with the focus in that field until it is mended.
+  void rangeDialogRefusesADayTheCalendarHasNot() {
+    BalanceTab balance(*session_, fixed_.formats);
+    QString refusal;
+    clickAndAnswer(&balance, "podanyokres", "Tbokresd", [&](QDialog* d) {
+      auto* from = d->findChild<QLineEdit*>("od");
+      from->setText("31-02-2011");
+      d->findChild<QLineEdit*>("dod")->setText("10-03-2011");
+      testing_support::answerModalDialog(
+          "Tdinformacja",
+          [&](QDialog* info) {
+            refusal = info->findChild<QLabel*>("komunikat")->text();
+            info->accept();
+          },
+          [&] { pressOk(d); });
+      QVERIFY(d->isVisible());
+      QCOMPARE(d->focusWidget(), from);
+      from->setText("28-02-2011");
+      pressOk(d);
+    });
+    QCOMPARE(refusal, QString("Niepoprawna data"));
+    QCOMPARE(fieldText(&balance, "bdata"), QString("Od 28-02-2011 do 10-03-2011"));
+  }
+
   void enterInTheListActsAsOk() {
     BalanceTab balance(*session_, fixed_.formats);
     clickAndAnswer(&balance, "roczny", "Tbrokd", [](QDialog* d) {

@@ -125,6 +125,38 @@ class LedgerDialogsTest : public QObject {
     QCOMPARE(income.row(0).amount, 1234.5);
   }
 
+  // A date the calendar has not, or one typed only in part, is refused
+  // like an unreadable amount: nothing is stored until it is mended.
+  void impossibleOrHalfTypedDateKeepsTheDialogOpen() {
+    QStringList refusals;
+    answerDialog(
+        "Tedycjarozchod",
+        [&](QDialog* dialog) {
+          typeInto(edit(dialog, "wartosc"), "12,50");
+          for (const char* typed : {"31022011", "1503"}) {
+            edit(dialog, "data")->clear();
+            typeInto(edit(dialog, "data"), typed);
+            testing_support::answerModalDialog(
+                "Tdinformacja",
+                [&](QDialog* info) {
+                  refusals << info->findChild<QLabel*>("komunikat")->text();
+                  info->accept();
+                },
+                [&] { QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return); });
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(dialog->focusWidget(), edit(dialog, "data"));
+          }
+          edit(dialog, "data")->clear();
+          typeInto(edit(dialog, "data"), "28022011");
+          QTest::keyClick(edit(dialog, "wartosc"), Qt::Key_Return);
+        },
+        [&] { tabs_->addRow(LedgerKind::Rozchod); });
+    QCOMPARE(refusals, QStringList({"Niepoprawna data", "Niepoprawna data"}));
+    const auto& expenses = session_->period().ledger(LedgerKind::Rozchod);
+    QCOMPARE(expenses.count(), 1);
+    QCOMPARE(expenses.row(0).date.str(), std::string("28-02-2011"));
+  }
+
   void blankDateFieldBecomesToday() {
     answerDialog(
         "Tedycjaprzychod",

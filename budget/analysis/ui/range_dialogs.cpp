@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/ui/date_field.h"
+#include "common/ui/field_checks.h"
+#include "common/ui/message_dialogs.h"
 #include "common/ui/palette_roles.h"
 #include "common/ui/qtext.h"
 
@@ -157,6 +159,13 @@ PeriodDialog::PeriodDialog(const common::Formats& formats, const QString& object
   }
   addFieldRow(QStringLiteral("Od:"), from_);
   addFieldRow(QStringLiteral("do:"), to_);
+}
+
+void PeriodDialog::accept() {
+  common::ui::QtMessageDialogs refusals(this);
+  if (common::ui::acceptDateField(from_, refusals) && common::ui::acceptDateField(to_, refusals)) {
+    RangeDialog::accept();
+  }
 }
 
 void PeriodDialog::prepare() { from_->edit()->setFocus(); }

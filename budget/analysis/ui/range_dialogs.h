@@ -82,6 +82,8 @@ class PeriodDialog : public RangeDialog {
   PeriodDialog(const common::Formats& formats, const QString& objectName,
                const QString& windowCaption, const QString& bandCaption, bool selectOnEntry,
                QWidget* parent);
+  // "&OK": refused while either date names no day of the calendar.
+  void accept() override;
   // The fields keep their texts; typing starts in the first one.
   void prepare() override;
   DateRange confirmed() const override;

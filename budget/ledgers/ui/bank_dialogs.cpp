@@ -16,6 +16,7 @@
 #include "common/ui/dialog_band.h"
 #include "common/ui/field_checks.h"
 #include "common/ui/list_popup.h"
+#include "common/ui/message_dialogs.h"
 #include "common/ui/qtext.h"
 
 namespace budget::ui {
@@ -94,7 +95,7 @@ std::optional<TransferForm> Ttransfer::ask(const TransferForm& initial, const QS
 
 void Ttransfer::closeEvent(QCloseEvent* event) {
   // The close box carries the texts out as "&OK" does, so it is refused the same way.
-  if (!amountReadable()) {
+  if (!fieldsReadable()) {
     event->ignore();
     return;
   }
@@ -149,6 +150,11 @@ TRORedit::TRORedit(const common::Formats& formats, QWidget* parent)
                          static_cast<QWidget*>(numer_), static_cast<QWidget*>(wlasciciel_)}) {
     field->installEventFilter(this);
   }
+}
+
+void TRORedit::accept() {
+  common::ui::QtMessageDialogs refusals(this);
+  if (common::ui::acceptDateField(termin_, refusals)) QDialog::accept();
 }
 
 bool TRORedit::eventFilter(QObject* watched, QEvent* event) {

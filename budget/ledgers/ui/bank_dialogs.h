@@ -59,6 +59,10 @@ class TRORedit : public QDialog {
 
   std::optional<AccountForm> edit(const QString& caption, const AccountForm& initial);
 
+ public slots:
+  // "&OK" and Enter: refused while the opening date names no day.
+  void accept() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

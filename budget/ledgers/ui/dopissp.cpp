@@ -228,7 +228,11 @@ SeriesForm Tdopiszspecjalnie::read() const {
 }
 
 void Tdopiszspecjalnie::confirm() {
-  if (!common::ui::acceptAmountField(wartosc_, messages_)) return;
+  if (!common::ui::acceptDateField(dataod_, messages_) ||
+      !common::ui::acceptDateField(datado_, messages_) ||
+      !common::ui::acceptAmountField(wartosc_, messages_)) {
+    return;
+  }
   if (!countsAcceptable()) return;
   if (onOk_ && onOk_(read())) accept();
 }

@@ -99,6 +99,9 @@ DebtEntryForm Tedycjadlugidopisz::readDebtForm() const {
                        common::ui::fromQt(opis2_->currentText())};
 }
 
-bool Tedycjadlugidopisz::canClose() { return !check_ || check_(readDebtForm()); }
+bool Tedycjadlugidopisz::canClose() {
+  if (active_->isChecked() && !dateReadable(termin_)) return false;
+  return !check_ || check_(readDebtForm());
+}
 
 }  // namespace budget::ui

@@ -203,10 +203,17 @@ std::optional<EntryForm> EntryDialog::edit(const EntryExchange& value, const QSt
 
 std::string EntryDialog::dateText() const { return date_->dateText(); }
 
-bool EntryDialog::amountReadable() { return common::ui::acceptAmountField(amount_, refusals_); }
+bool EntryDialog::fieldsReadable() {
+  return common::ui::acceptDateField(date_, refusals_) &&
+         common::ui::acceptAmountField(amount_, refusals_);
+}
+
+bool EntryDialog::dateReadable(common::ui::DateField* field) {
+  return common::ui::acceptDateField(field, refusals_);
+}
 
 void EntryDialog::confirm() {
-  if (amountReadable() && canClose()) accept();
+  if (fieldsReadable() && canClose()) accept();
 }
 
 Tedycjarozchod::Tedycjarozchod(const common::Formats& formats, QWidget* parent)

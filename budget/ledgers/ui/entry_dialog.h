@@ -74,9 +74,12 @@ class EntryDialog : public QDialog {
   void tabThroughExtras(std::initializer_list<QWidget*> extras);
   void fill(const EntryExchange& value, const QStringList& codeList, const QStringList& dictionary);
   EntryForm read() const;
-  // False, with "Niepoprawna kwota" shown and the focus in the amount, when
-  // the amount field holds a text that cannot be read.
-  bool amountReadable();
+  // False, with "Niepoprawna data" or "Niepoprawna kwota" shown and the
+  // focus in that field, when the date names no day of the calendar or the
+  // amount cannot be read.
+  bool fieldsReadable();
+  // The same check for a further date field of a derived dialog.
+  bool dateReadable(common::ui::DateField* field);
   void confirm();
 
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_messages.h"
 
 namespace {
 
@@ -30,6 +31,27 @@ TEST(DateText, OnlyDaysOfTheCalendarExist) {
       {"01-01-0000", false}, {"31.12.9999", true},  {"  -  -    ", false}, {"1-1-2026", false},
   };
   for (const Case& c : cases) EXPECT_EQ(common::isExistingDate(c.text), c.exists) << c.text;
+}
+
+// A field with no digit keeps its dialog's meaning; a typed date must exist,
+// and a half-typed one is refused rather than turned into another day.
+TEST(DateText, DateFieldsAcceptOnlyDaysOfTheCalendarOrNothingTyped) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"  -  -    ", true},  {"", true},           {"29-02-2024", true},
+      {"31-02-2026", false}, {"15-03-20  ", false}, {"1 -  -    ", false},
+      {"99-99-9999", false},
+  };
+  for (const Case& c : cases) {
+    testing_support::ScriptedMessages messages;
+    EXPECT_EQ(common::acceptDateText(c.text, messages), c.accepted) << c.text;
+    EXPECT_EQ(messages.texts(), c.accepted ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Niepoprawna data"})
+        << c.text;
+  }
 }
 
 TEST(DateText, NormalisesOrFallsBack) {
