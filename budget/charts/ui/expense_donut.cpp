@@ -78,8 +78,7 @@ ExpenseDonut::LegendColumns ExpenseDonut::legendColumns() const {
 }
 
 // A square of the slice's colour, its name, sum and share, a line each.
-QSize ExpenseDonut::legendSize() const {
-  const LegendColumns columns = legendColumns();
+QSize ExpenseDonut::legendSize(const LegendColumns& columns) const {
   const int lines = static_cast<int>(std::max<std::size_t>(slices_.size(), 1));
   return {kSquare + kMargin + columns.name + kColumnGap + columns.sum + kColumnGap + columns.share,
           lineHeight() * lines};
@@ -87,7 +86,7 @@ QSize ExpenseDonut::legendSize() const {
 
 QSize ExpenseDonut::sizeFor(Arrangement arrangement) const {
   const int ring = ringSize();
-  const QSize legend = legendSize();
+  const QSize legend = legendSize(legendColumns());
   if (arrangement == Arrangement::LegendUnder) {
     return {std::max(ring, legend.width()) + 2 * kMargin, ring + legend.height() + 3 * kMargin};
   }
@@ -118,8 +117,8 @@ void ExpenseDonut::paintEvent(QPaintEvent*) {
                     start, span);
     start += span;
   }
-  const QSize legend = legendSize();
   const LegendColumns columns = legendColumns();
+  const QSize legend = legendSize(columns);
   const int left = under ? (width() - legend.width()) / 2 : kMargin * 3 + ring;
   const int top = under ? 2 * kMargin + ring : kMargin + (ring - legend.height()) / 2;
   const int line = lineHeight();

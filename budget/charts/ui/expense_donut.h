@@ -47,7 +47,7 @@ class ExpenseDonut : public QWidget {
   QString sumText(const ExpenseSlice& slice) const;
   QString shareText(const ExpenseSlice& slice) const;
   LegendColumns legendColumns() const;
-  QSize legendSize() const;
+  QSize legendSize(const LegendColumns& columns) const;
 
   const char decimalSeparator_;
   std::vector<ExpenseSlice> slices_;

@@ -204,8 +204,7 @@ std::optional<EntryForm> EntryDialog::edit(const EntryExchange& value, const QSt
 std::string EntryDialog::dateText() const { return date_->dateText(); }
 
 bool EntryDialog::fieldsReadable() {
-  return common::ui::acceptDateField(date_, refusals_) &&
-         common::ui::acceptAmountField(amount_, refusals_);
+  return dateReadable(date_) && common::ui::acceptAmountField(amount_, refusals_);
 }
 
 bool EntryDialog::dateReadable(common::ui::DateField* field) {

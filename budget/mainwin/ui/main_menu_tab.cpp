@@ -186,31 +186,33 @@ void MainMenuTab::placeInfoPanel() {
   okresNazwa_->move(std::max(0, width() - okresNazwa_->width() - 12), 8);
   info_->show();
   const QSize panel = info_->size();
-  const QSize under = expenses_->sizeFor(Arrangement::LegendBeside);
-  const QSize aside = expenses_->sizeFor(Arrangement::LegendUnder);
+  // Under the panel the legend stands beside the ring; beside the panel,
+  // under it.
+  const QSize belowPanel = expenses_->sizeFor(Arrangement::LegendBeside);
+  const QSize besidePanel = expenses_->sizeFor(Arrangement::LegendUnder);
   const bool anyExpenses = !expenses_->slices().empty();
   // Beside the panel the chart keeps clear of the period's name above it.
   const int asideTop = okresNazwa_->geometry().bottom() + kGap;
 
-  const int underHeight = panel.height() + kGap + under.height();
+  const int underHeight = panel.height() + kGap + belowPanel.height();
   if (anyExpenses && underHeight <= height()) {
     const int y = (height() - underHeight) / 4;
     info_->move(std::max(0, (width() - panel.width()) / 2), y);
     expenses_->setArrangement(Arrangement::LegendBeside);
-    expenses_->setGeometry(QRect(QPoint(std::max(0, (width() - under.width()) / 2),
+    expenses_->setGeometry(QRect(QPoint(std::max(0, (width() - belowPanel.width()) / 2),
                                         y + panel.height() + kGap),
-                                 under));
+                                 belowPanel));
     expenses_->show();
     return;
   }
-  const int asideWidth = panel.width() + kGap + aside.width();
+  const int asideWidth = panel.width() + kGap + besidePanel.width();
   const int y = std::max(0, (height() - panel.height()) / 4);
-  const int chartTop = std::max(asideTop, y + (panel.height() - aside.height()) / 2);
-  if (anyExpenses && asideWidth <= width() && chartTop + aside.height() <= height()) {
+  const int chartTop = std::max(asideTop, y + (panel.height() - besidePanel.height()) / 2);
+  if (anyExpenses && asideWidth <= width() && chartTop + besidePanel.height() <= height()) {
     const int x = (width() - asideWidth) / 2;
     info_->move(x, y);
     expenses_->setArrangement(Arrangement::LegendUnder);
-    expenses_->setGeometry(QRect(QPoint(x + panel.width() + kGap, chartTop), aside));
+    expenses_->setGeometry(QRect(QPoint(x + panel.width() + kGap, chartTop), besidePanel));
     expenses_->show();
     return;
   }
